@@ -1,0 +1,9 @@
+#include "core/error.h"
+
+namespace umo {
+
+Error file_open_error(const std::string& path) {
+    return Error("Cannot open file \"" + path + "\".");
+}
+
+}  // namespace umo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace umo {
+
+// Level files were written with the Windows-1252 code page.
+std::string cp1252_to_utf8(std::string_view bytes);
+
+// The reverse, for writers: characters outside the code page become '?'.
+std::string utf8_to_cp1252(std::string_view utf8);
+
+bool is_valid_utf8(std::string_view bytes);
+
+// UTF-16 code units of a UTF-8 string (invalid bytes become U+FFFD).
+std::u16string utf8_to_utf16(std::string_view utf8);
+
+// One line of a UTF-8 text file, falling back to Windows-1252 when the line is
+// not valid UTF-8.
+std::string decode_text_line(std::string_view bytes);
+
+}  // namespace umo

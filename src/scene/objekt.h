@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scene/types.h"
+
+namespace umo {
+
+class Random;
+
+// A scene object: mesh, transform and flags.
+struct TObjekt {
+    explicit TObjekt(Random& random);
+
+    uint32_t list = 0;
+    std::array<double, 6> pos{};
+    std::vector<realo> punkte;
+    std::vector<realo> flachnormals;
+    std::vector<realo> normals;
+    std::vector<Face> flache;
+    int32_t texture = 0;
+    int32_t parent = -1;
+    int32_t hp = 100;
+    int32_t startframe = 0;
+    int32_t stage = 0;
+    int32_t sector = 0;
+    std::string name;
+    double scale = 1.0;
+    double mz = 0;
+    double altx = 0;
+    double alty = 0;
+    double jump = 0;
+    double jumpimp = 0;
+    bool solid = true;
+    bool culling = false;
+    bool visible = true;
+    bool enabled = true;
+    bool boden = false;
+    bool light = true;
+    bool wall = false;
+    bool listed = false;
+    bool startpos = false;
+    bool complete = false;
+    bool hit = false;
+
+    void setpos(double x, double y, double z);
+    void setrot(double x, double y, double z);
+    void addpunkt(double x, double y, double z);
+    int32_t punktecount() const { return static_cast<int32_t>(punkte.size()); }
+    int32_t flachcount() const { return static_cast<int32_t>(flache.size()); }
+    intarray getpunkte(int32_t nume) const;
+    intarray ptex(int32_t fla, int32_t pun) const;
+    doublearray getpos() const;
+    doublearray getrot() const;
+
+    // Object file (.umo): replaces pos, texture and the mesh lists.
+    void load(const std::string& filename);
+    // Writes the object file, normal lists included, so that load reads it back.
+    void save(const std::string& filename) const;
+    // Imports the vertex and triangle lines of a Wavefront OBJ file.
+    void loadobj(const std::string& filename);
+};
+
+}  // namespace umo

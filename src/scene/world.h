@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/random.h"
+#include "scene/alsound.h"
+#include "scene/animation.h"
+#include "scene/fogger.h"
+#include "scene/licht.h"
+#include "scene/line.h"
+#include "scene/objekt.h"
+#include "scene/skript.h"
+#include "scene/texture.h"
+
+namespace umo {
+
+// The scene: every registry and the global game state. Records are owned and
+// keep their addresses while a registry grows.
+struct World {
+    std::vector<std::unique_ptr<TObjekt>> objekte;
+    std::vector<std::unique_ptr<TTexture>> texturen;
+    std::vector<std::unique_ptr<TLicht>> lichter;
+    std::unique_ptr<TLicht> main_light;
+    std::vector<std::unique_ptr<TAnimation>> animationen;
+    std::vector<std::unique_ptr<TAnimation>> game_animationen;
+    std::vector<std::unique_ptr<TALSound>> sounds;
+    std::vector<std::unique_ptr<TSkript>> skripte;
+    std::vector<std::unique_ptr<TFogger>> foggers;
+    std::vector<std::unique_ptr<TLine>> lines;
+
+    std::array<double, 3> clear_color{};
+    bool cond_flag = false;
+    bool game_running = false;
+    bool have_texture_pack = false;
+    int32_t screen_w = 0;
+    int32_t screen_h = 0;
+    int32_t life = 100;
+    int32_t ammo = 60;
+    int32_t magazine = 12;
+    int32_t current_sector = 0;
+    int32_t max_sector = 0;
+    uint32_t font_tex = 0;
+    uint32_t font2_tex = 0;
+    int32_t stream_state = 5;
+
+    Random random;
+
+    // Index helpers for indices taken from files: null when out of range.
+    TObjekt* objekt_at(int64_t i) const { return at(objekte, i); }
+    TTexture* texture_at(int64_t i) const { return at(texturen, i); }
+    TAnimation* animation_at(int64_t i) const { return at(animationen, i); }
+    TALSound* sound_at(int64_t i) const { return at(sounds, i); }
+    TSkript* skript_at(int64_t i) const { return at(skripte, i); }
+
+    TObjekt& add_objekt();
+    TTexture& add_texture();
+    TAnimation& add_animation();
+
+private:
+    template <class T>
+    static T* at(const std::vector<std::unique_ptr<T>>& v, int64_t i) {
+        return i >= 0 && i < static_cast<int64_t>(v.size()) ? v[static_cast<size_t>(i)].get()
+                                                            : nullptr;
+    }
+};
+
+}  // namespace umo

@@ -1,0 +1,47 @@
+#include "commands.h"
+
+#include <exception>
+
+namespace umo {
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* usage;
+    int (*run)(const ToolArgs&, std::ostream&, std::ostream&);
+};
+
+const Command kCommands[] = {
+    {"dump", "dump FILE            print a .umg, .umo, .anim or .obj file as JSON", command_dump},
+    {"validate", "validate GAME.umg [messages.txt]   list indices that point nowhere",
+     command_validate},
+};
+
+void print_usage(std::ostream& err) {
+    err << "usage: umo-tool COMMAND ARGS\n";
+    for (const auto& c : kCommands) err << "  umo-tool " << c.usage << "\n";
+}
+
+}  // namespace
+
+int tool_main(const ToolArgs& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        print_usage(err);
+        return 2;
+    }
+    for (const auto& c : kCommands) {
+        if (args[0] == c.name) {
+            try {
+                return c.run(ToolArgs(args.begin() + 1, args.end()), out, err);
+            } catch (const std::exception& e) {
+                err << e.what() << "\n";
+                return 1;
+            }
+        }
+    }
+    print_usage(err);
+    return 2;
+}
+
+}  // namespace umo
