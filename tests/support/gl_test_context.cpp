@@ -1,0 +1,40 @@
+#include "support/gl_test_context.h"
+
+#include <GL/gl.h>
+#include <stdlib.h>
+
+namespace umo::test {
+
+namespace {
+SdlOptions offscreen_options(int32_t width, int32_t height) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlOptions o;
+    o.width = width;
+    o.height = height;
+    return o;
+}
+}  // namespace
+
+GlTestContext::GlTestContext(int32_t width, int32_t height)
+    : platform_(offscreen_options(width, height)) {
+    platform_.create_gl_context();
+    glViewport(0, 0, width, height);
+}
+
+std::vector<uint8_t> GlTestContext::read_pixels() const {
+    std::vector<uint8_t> out(static_cast<size_t>(width()) * static_cast<size_t>(height()) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    return out;
+}
+
+std::array<uint8_t, 4> GlTestContext::pixel(int32_t x, int32_t y) const {
+    std::array<uint8_t, 4> p{};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    return p;
+}
+
+}  // namespace umo::test
