@@ -31,6 +31,15 @@ SdlPlatform::SdlPlatform(const SdlOptions& options) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw Error(std::string("Cannot start the video system: ") + SDL_GetError());
     }
+    // Without a display SDL falls back to its offscreen driver; the program
+    // would then run unseen. Only an explicit request (tests) gets it.
+    const char* driver_now = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver_now && std::string(driver_now) == "offscreen" &&
+        !(requested && std::string(requested) == "offscreen")) {
+        SDL_Quit();
+        throw Error("No display to open the window on.");
+    }
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
         width_ = mode.w;

@@ -1,0 +1,141 @@
+#include "app/form2.h"
+
+#include <utility>
+
+#include "app/error_report.h"
+#include "audio/audio_device.h"
+#include "core/paths.h"
+#include "game/animation_action.h"
+#include "game/ki.h"
+#include "game/vrask.h"
+#include "platform/platform.h"
+#include "player/physicengine.h"
+#include "player/tasten.h"
+#include "render/gl_state.h"
+#include "render/loading_screen.h"
+#include "render/orender.h"
+#include "render/texture_loader.h"
+#include "scene/compiler.h"
+
+namespace umo {
+
+TForm2::TForm2(Platform& platform, std::string program_dir)
+    : platform_(platform), program_dir_(std::move(program_dir)) {}
+
+TForm2::~TForm2() = default;
+
+void TForm2::FormCreate() {
+    world_.game_running = false;
+    platform_.set_mouse_move_handler([this] { FormMouseMove(); });
+    run_reporting_errors(platform_, [this] { startup(); });
+}
+
+void TForm2::set_label(const std::string& text) { label_ = text; }
+
+void TForm2::paint_loading_screen() {
+    if (!loading_screen_ || !gl_ready_) return;
+    umo::paint_loading_screen(world_.screen_w, world_.screen_h, label_);
+    platform_.swap_buffers();
+}
+
+void TForm2::load_fonts() {
+    load_texture_file(platform_, program_dir_,
+                      program_file(program_dir_, "\\data\\material\\font.tga"), world_.font_tex);
+    load_texture_file(platform_, program_dir_,
+                      program_file(program_dir_, "\\data\\material\\font2.umt"), world_.font2_tex);
+}
+
+void TForm2::startup() {
+    world_.stream_state = 5;
+    world_.current_sector = 0;
+    world_.screen_w = platform_.screen_width();
+    world_.screen_h = platform_.screen_height();
+    audio_ = init_audio(platform_);
+    world_.life = 100;
+    world_.ammo = 60;
+    world_.magazine = 12;
+    animationaction_ = std::make_unique<TAnimationAction>(world_, platform_);
+    physicengine_ = std::make_unique<Tphysicengine>(world_);
+    mouse_look_ = std::make_unique<MouseLook>(world_, platform_);
+    platform_.hide_cursor();
+    orender_ = std::make_unique<TORender>(world_, platform_);
+    tasten_ = std::make_unique<TTasten>(world_, platform_);
+    compiler_ = std::make_unique<TCompiler>(world_, platform_, *orender_, *audio_, program_dir_);
+    compiler_->progress = [this](const std::string& text, int32_t wait_ms) {
+        set_label(text);
+        platform_.wait_with_messages(wait_ms);
+    };
+
+    loading_screen_ = true;
+    platform_.set_paint_handler([this] { paint_loading_screen(); });
+    platform_.show_window();
+    platform_.wait_with_messages(10);
+    world_.main_light = std::make_unique<TLicht>();
+    platform_.create_gl_context();
+    gl_ready_ = true;
+    world_.have_texture_pack = file_exists(program_file(program_dir_, "\\textures.ums"));
+    compiler_->loadit(program_file(program_dir_, "\\game.umg"));
+    compiler_->progress("Events..", 5);
+    compiler_->progress("Interface..", 5);
+
+    compiler_->buildlist();
+    set_gl_state(world_);
+    vrask_ = std::make_unique<TVrask>(world_, platform_, *orender_, *audio_, *animationaction_,
+                                      program_dir_);
+    tasten_->vrask = vrask_.get();
+    ki_ = std::make_unique<TKI>(world_, platform_, *orender_, *vrask_, *animationaction_);
+    load_fonts();
+    for (auto& o : world_.objekte) {
+        o->altx = o->pos[0];
+        o->alty = o->pos[2];
+    }
+    loading_screen_ = false;
+    platform_.set_paint_handler(nullptr);
+
+    compiler_->run(0);
+    platform_.set_idle_handler([this](bool& done) { run_frame(done); });
+    world_.game_running = true;
+    platform_.set_cursor_pos(world_.screen_w / 2, world_.screen_h / 2);
+    world_.stream_state = 0;
+}
+
+void TForm2::physics_step() {
+    for (size_t ac = 0; ac < world_.objekte.size(); ++ac) {
+        if ((ac == 0 && world_.life >= 0) || world_.objekte[ac]->wall) {
+            const auto i = static_cast<int32_t>(ac);
+            physicengine_->Height(i);
+            physicengine_->jumper(i);
+            physicengine_->back(i);
+        }
+    }
+}
+
+void TForm2::sway_weapon() {
+    mouse_look_->sway_weapon(world_.objekt_at(static_cast<int64_t>(vrask_->ob_l) + 9));
+}
+
+void TForm2::run_frame(bool& done) {
+    done = true;
+    const bool completed = run_reporting_errors(platform_, [this] {
+        if (world_.life >= 0) tasten_->OTasten();
+        compiler_->run(1);
+        animationaction_->action();
+        physics_step();
+        if (world_.life > 0) {
+            vrask_->diverses();
+            ki_->Ki();
+            vrask_->lifecheck();
+        }
+        orender_->Draw();
+        platform_.swap_buffers();
+        if (platform_.key_down(Key::Escape)) platform_.close_window();
+        sway_weapon();
+    });
+    if (completed) done = false;
+}
+
+void TForm2::FormMouseMove() {
+    if (mouse_look_) mouse_look_->FormMouseMove();
+}
+
+}  // namespace umo

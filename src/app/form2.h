@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/mouse_look.h"
+#include "scene/world.h"
+
+namespace umo {
+
+class AudioDevice;
+class Platform;
+class TAnimationAction;
+class TCompiler;
+class TKI;
+class TORender;
+class TTasten;
+class TVrask;
+class Tphysicengine;
+
+// The main window: start-up, the frame loop and mouse look. It owns the world
+// and every subsystem singleton.
+class TForm2 {
+public:
+    TForm2(Platform& platform, std::string program_dir);
+    ~TForm2();
+    TForm2(const TForm2&) = delete;
+    TForm2& operator=(const TForm2&) = delete;
+
+    // The window's create handler: runs start-up, reporting an error that ends it.
+    void FormCreate();
+    void startup();
+    // The idle handler: one frame. done stays true when a step fails.
+    void run_frame(bool& done);
+    void FormMouseMove();
+
+    World& world() { return world_; }
+    const std::string& loading_label() const { return label_; }
+    bool loading_screen_shown() const { return loading_screen_; }
+
+    // The subsystems, for the shell's own use and for tests.
+    TORender* orender() { return orender_.get(); }
+    TCompiler* compiler() { return compiler_.get(); }
+    TVrask* vrask() { return vrask_.get(); }
+    MouseLook* mouse_look() { return mouse_look_.get(); }
+
+private:
+    void set_label(const std::string& text);
+    void paint_loading_screen();
+    void load_fonts();
+    void physics_step();
+    void sway_weapon();
+
+    Platform& platform_;
+    std::string program_dir_;
+    std::string label_ = "Loading";
+    bool loading_screen_ = false;
+    bool gl_ready_ = false;
+
+    // Sounds of the world and of the game module need the audio device while
+    // they are destroyed, so it is declared first.
+    std::unique_ptr<AudioDevice> audio_;
+    World world_;
+    std::unique_ptr<TAnimationAction> animationaction_;
+    std::unique_ptr<Tphysicengine> physicengine_;
+    std::unique_ptr<MouseLook> mouse_look_;
+    std::unique_ptr<TORender> orender_;
+    std::unique_ptr<TTasten> tasten_;
+    std::unique_ptr<TCompiler> compiler_;
+    std::unique_ptr<TVrask> vrask_;
+    std::unique_ptr<TKI> ki_;
+};
+
+}  // namespace umo
