@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test, then runs the tests again from a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
+
+bash "$root/scripts/build.sh" "$root/build"
+ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+
+bash "$root/scripts/build.sh" "$root/build-asan" -DUMO_SANITIZE=ON
+# The GL driver keeps allocations until exit, so leak detection stays off.
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -LE e2e
