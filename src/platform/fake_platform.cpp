@@ -47,6 +47,7 @@ void FakePlatform::run_message_loop() {
 void FakePlatform::wait_with_messages(int32_t ms) {
     if (ms > 0) waits_ms += ms;
     if (paint_) paint_();
+    if (on_wait) on_wait();
 }
 
 int FakePlatform::run_pending_calls() {

@@ -34,6 +34,9 @@ public:
     // Runs the calls other threads queued; returns how many ran.
     int run_pending_calls();
 
+    // Called by every wait_with_messages, after the repaint.
+    std::function<void()> on_wait;
+
     std::vector<MessageBox> message_boxes;
     std::vector<CursorPos> cursor_moves;  // every set_cursor_pos
     int swaps = 0;

@@ -205,6 +205,11 @@ void SdlPlatform::handle_event(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_window();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED && paint_) paint_();
             break;
+        case SDL_KEYDOWN:
+            // Without a window manager nothing else closes a borderless
+            // window whose start-up failed; Alt+F4 does, as on the desktop.
+            if (e.key.keysym.sym == SDLK_F4 && (e.key.keysym.mod & KMOD_ALT)) close_window();
+            break;
         case SDL_MOUSEMOTION:
             if (virtual_cursor_) {
                 virtual_pos_.x += e.motion.xrel;
