@@ -83,6 +83,7 @@ void TForm2::startup() {
     vrask_ = std::make_unique<TVrask>(world_, platform_, *orender_, *audio_, *animationaction_,
                                       program_dir_);
     tasten_->vrask = vrask_.get();
+    physicengine_->vrask = vrask_.get();
     ki_ = std::make_unique<TKI>(world_, platform_, *orender_, *vrask_, *animationaction_);
     load_fonts();
     for (auto& o : world_.objekte) {

@@ -1,0 +1,88 @@
+#include "app/mouse_look.h"
+
+#include <cstdlib>
+
+#include "platform/platform.h"
+#include "scene/world.h"
+
+namespace umo {
+
+namespace {
+
+// Six pixels of cursor travel turn the view by one degree.
+constexpr double kPixelsPerDegree = 6.0;
+constexpr float kPitchLimit = 80.0f;
+// Weapon sway: degrees per frame and how far it follows a turn.
+constexpr double kSwayStep = 0.6;
+constexpr double kSwayLimit = 10.0;
+constexpr double kSwayRest = 0.01;
+
+// Distance between two cursor coordinates; 64-bit so no pair can overflow.
+double pixels_between(int32_t a, int32_t b) {
+    return static_cast<double>(std::llabs(static_cast<int64_t>(a) - static_cast<int64_t>(b)));
+}
+
+}  // namespace
+
+MouseLook::MouseLook(World& world, Platform& platform) : world_(world), platform_(platform) {}
+
+void MouseLook::turn(int32_t x, int32_t y) {
+    const double dx = pixels_between(last_mouse_x, x) / kPixelsPerDegree;
+    const double dy = pixels_between(last_mouse_y, y) / kPixelsPerDegree;
+    if (x > last_mouse_x) yaw = static_cast<float>(yaw + dx);
+    if (x < last_mouse_x) yaw = static_cast<float>(yaw - dx);
+    if (y < last_mouse_y) pitch = static_cast<float>(pitch - dy);
+    if (y > last_mouse_y) pitch = static_cast<float>(pitch + dy);
+}
+
+// Wraps the cursor to the opposite side of the band around the centre. Each
+// test looks at the position read before any move, so when both coordinates
+// are out the vertical move (keeping the old x) is the one that stays.
+void MouseLook::keep_in_band(int32_t x, int32_t y) {
+    const int64_t cx = world_.screen_w / 2;
+    const int64_t cy = world_.screen_h / 2;
+    const auto at = [](int64_t v) { return static_cast<int32_t>(v); };
+    if (x < cx - 100) platform_.set_cursor_pos(at(cx + 100), y);
+    if (x >= cx + 99) platform_.set_cursor_pos(at(cx - 99), y);
+    if (y < cy - 100) platform_.set_cursor_pos(x, at(cy + 99));
+    if (y >= cy + 100) platform_.set_cursor_pos(x, at(cy - 99));
+}
+
+void MouseLook::FormMouseMove() {
+    if (!world_.game_running) return;
+    const CursorPos seen = platform_.cursor_pos();
+    turn(seen.x, seen.y);
+    last_mouse_x = seen.x;
+    last_mouse_y = seen.y;
+    keep_in_band(seen.x, seen.y);
+    // The jump of the band is not movement: measure the next step from where
+    // the cursor is now.
+    const CursorPos now = platform_.cursor_pos();
+    last_mouse_x = now.x;
+    last_mouse_y = now.y;
+    if (pitch > kPitchLimit) pitch = kPitchLimit;
+    if (pitch < -kPitchLimit) pitch = -kPitchLimit;
+    sway_yaw = yaw;
+    if (TObjekt* player = world_.objekt_at(0)) {
+        player->pos[3] = -static_cast<double>(pitch);
+        player->pos[4] = -static_cast<double>(yaw);
+    }
+}
+
+void MouseLook::sway_weapon(TObjekt* part9) {
+    const float d = sway_yaw - sway_prev_yaw;
+    sway_prev_yaw = sway_yaw;
+    sway_yaw = 0;
+    if (part9 == nullptr) return;
+    double& r = part9->pos[4];
+    if (!platform_.key_down(Key::Ctrl)) {
+        if (d > 0 && r > -kSwayLimit) r -= kSwayStep;
+        if (d < 0 && r < kSwayLimit) r += kSwayStep;
+    }
+    if (d == 0) {
+        if (r < kSwayRest) r += kSwayStep;
+        if (r > kSwayRest) r -= kSwayStep;
+    }
+}
+
+}  // namespace umo

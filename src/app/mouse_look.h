@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+namespace umo {
+
+class Platform;
+struct TObjekt;
+struct World;
+
+// Mouse look and the weapon's sway. The cursor is kept in a band around the
+// screen centre by wrapping it to the opposite side; every mouse move turns the
+// look angles by the distance travelled and writes them into the player's
+// rotation, the camera and the walking direction.
+class MouseLook {
+  public:
+    MouseLook(World& world, Platform& platform);
+
+    // Horizontal look angle in degrees, never wrapped.
+    float yaw = 110.0f;
+    // Vertical look angle in degrees, kept within -80..80 by every step.
+    float pitch = -90.0f;
+    // yaw as of the last mouse move; cleared by every sway step.
+    float sway_yaw = 0;
+    float sway_prev_yaw = 0;
+    // Cursor position after the last step, in screen pixels.
+    int32_t last_mouse_x = 0;
+    int32_t last_mouse_y = 0;
+
+    // One mouse-look step; nothing while the game is not running.
+    void FormMouseMove();
+    // One sway step of the frame. part9 is the weapon part that sways (null
+    // without a weapon: then only the bookkeeping runs).
+    void sway_weapon(TObjekt* part9);
+
+  private:
+    void turn(int32_t x, int32_t y);
+    void keep_in_band(int32_t x, int32_t y);
+
+    World& world_;
+    Platform& platform_;
+};
+
+}  // namespace umo

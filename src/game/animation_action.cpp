@@ -1,0 +1,75 @@
+#include "game/animation_action.h"
+
+#include "platform/platform.h"
+#include "scene/world.h"
+
+namespace umo {
+
+namespace {
+
+// Tick counts wrap at 32 bits; differences are taken in signed 32-bit.
+int32_t ticks_between(uint32_t later, int32_t earlier) {
+    return static_cast<int32_t>(later - static_cast<uint32_t>(earlier));
+}
+
+int32_t tick_after(uint32_t now, int32_t ms) {
+    return static_cast<int32_t>(now + static_cast<uint32_t>(ms));
+}
+
+}  // namespace
+
+TAnimationAction::TAnimationAction(World& world, Platform& platform)
+    : world_(world), platform_(platform) {}
+
+// A pass that ends is still shown: a one-shot stops in its end pose, a
+// finished backward ping-pong pass in its first pose. A start time in the
+// future gives a negative frame, which no segment holds, so nothing is shown
+// until the pass begins.
+bool TAnimationAction::advance(TAnimation& a) const {
+    if (!a.active || a.keys.empty()) return false;
+    const uint32_t now = platform_.ticks();
+    const int32_t length = a.keys[0];
+    a.frame = ticks_between(now, a.startframe);
+    if (a.frame >= length) {
+        if (a.pingpong) a.ispingpong = !a.ispingpong;
+        if (a.always) {
+            a.startframe = static_cast<int32_t>(now);
+            a.endframe = tick_after(now, length);
+        } else {
+            a.active = false;
+            a.frame = a.pingpong && !a.ispingpong ? a.keys.back() : length;
+        }
+    }
+    // A backward pass counts down from keys[0] - 1 towards 0.
+    if (a.ispingpong && a.active)
+        a.frame = ticks_between(static_cast<uint32_t>(a.endframe), tick_after(now, 1));
+    return true;
+}
+
+void TAnimationAction::action() {
+    for (const auto& animation : world_.animationen) {
+        TAnimation& a = *animation;
+        AnimationSegment s;
+        if (!advance(a) || !find_segment(a, a.frame, s)) continue;
+        for (const auto& o : world_.objekte) {
+            if (o->name != a.objekt) continue;
+            if (a.art == 1) apply_transform(a, s, *o);
+            if (a.art == 2) apply_mesh(a, s, *o);
+        }
+        for (const auto& l : world_.lichter) {
+            if (l->name == a.objekt) apply_light(a, s, *l);
+        }
+    }
+}
+
+void TAnimationAction::vrask_action(int32_t x) {
+    if (x < 0 || static_cast<size_t>(x) >= world_.game_animationen.size()) return;
+    TAnimation& a = *world_.game_animationen[static_cast<size_t>(x)];
+    AnimationSegment s;
+    if (!advance(a) || !find_segment(a, a.frame, s)) return;
+    for (const auto& o : world_.objekte) {
+        if (o->name == a.objekt) apply_mesh(a, s, *o);
+    }
+}
+
+}  // namespace umo
