@@ -16,6 +16,11 @@ const Command kCommands[] = {
     {"dump", "dump FILE            print a .umg, .umo, .anim or .obj file as JSON", command_dump},
     {"validate", "validate GAME.umg [messages.txt]   list indices that point nowhere",
      command_validate},
+    {"decode", "decode IMAGE OUT     write an image's texels as RGBA rows, bottom row first "
+               "(IMAGE may be textures.ums#N)",
+     command_decode},
+    {"wav", "wav FILE             print what a WAV file hands to the audio library as JSON",
+     command_wav},
 };
 
 void print_usage(std::ostream& err) {

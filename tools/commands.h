@@ -14,5 +14,7 @@ int tool_main(const ToolArgs& args, std::ostream& out, std::ostream& err);
 
 int command_dump(const ToolArgs& args, std::ostream& out, std::ostream& err);
 int command_validate(const ToolArgs& args, std::ostream& out, std::ostream& err);
+int command_decode(const ToolArgs& args, std::ostream& out, std::ostream& err);
+int command_wav(const ToolArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace umo

@@ -48,7 +48,8 @@ void BinaryWriter::save(const std::string& path) const { write_bytes_file(path, 
 void write_bytes_file(const std::string& path, const std::vector<uint8_t>& data) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) throw Error("Cannot create file \"" + path + "\".");
-    const size_t n = std::fwrite(data.data(), 1, data.size(), f);
+    // An empty vector may hold no buffer at all, which fwrite must not be given.
+    const size_t n = data.empty() ? 0 : std::fwrite(data.data(), 1, data.size(), f);
     const bool ok = std::fclose(f) == 0 && n == data.size();
     if (!ok) throw Error("Cannot write file \"" + path + "\".");
 }

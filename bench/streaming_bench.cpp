@@ -1,0 +1,222 @@
+// Sector texture streaming: for packs of 50 and 500 pictures of 512 x 512,
+// the time from request to upload for a texture near the start and one near
+// the end of the pack, and the main thread's time for the upload step
+// (texture creation plus the rebuild of the sector's display lists).
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/nachlader.h"
+#include "platform/fake_platform.h"
+#include <GL/gl.h>
+
+#include "render/display_list.h"
+#include "render/gl_texture.h"
+#include "render/texture_loader.h"
+#include "render/orender.h"
+#include "scene/world.h"
+#include "support/gl_test_context.h"
+#include "writers/image_writers.h"
+
+namespace {
+
+using namespace umo;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr int32_t kSide = 512;
+constexpr int kRuns = 7;
+constexpr int kSceneryObjects = 20;
+constexpr int kSceneryTriangles = 200;
+constexpr int32_t kFarSector = 1000;
+
+double ms_since(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// A picture with gradients and some grain, so that it compresses like a
+// photographed texture rather than a flat colour.
+std::vector<uint8_t> texture_jpeg(int variant) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(kSide) * kSide * 3);
+    uint32_t grain = 777u + static_cast<uint32_t>(variant);
+    for (int32_t y = 0; y < kSide; ++y) {
+        for (int32_t x = 0; x < kSide; ++x) {
+            grain = grain * 1103515245u + 12345u;
+            const int g = static_cast<int>(grain >> 28);
+            uint8_t* p = &rgb[(static_cast<size_t>(y) * kSide + x) * 3];
+            p[0] = static_cast<uint8_t>((x / 2 + variant * 40 + g) & 0xff);
+            p[1] = static_cast<uint8_t>((y / 2 + g) & 0xff);
+            p[2] = static_cast<uint8_t>(((x + y) / 4 + g) & 0xff);
+        }
+    }
+    return write_jpeg(kSide, kSide, rgb, 90);
+}
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "umo-streaming-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    std::string path() const { return path_.string(); }
+
+private:
+    fs::path path_;
+};
+
+// A strip of triangles standing for one object of the sector being textured.
+void add_scenery(World& world, int32_t texture) {
+    TObjekt& o = world.add_objekt();
+    o.texture = texture;
+    o.name = "scenery" + std::to_string(world.objekte.size());
+    for (int i = 0; i <= kSceneryTriangles + 1; ++i) o.addpunkt(i * 0.1, (i % 2) * 0.1, 0);
+    for (int32_t i = 1; i <= kSceneryTriangles; ++i) {
+        o.flache.push_back(Face{Corner{i, 0, 0}, Corner{i + 1, 1000, 0}, Corner{i + 2, 0, 1000}});
+    }
+}
+
+struct Timing {
+    double request_to_upload_ms = 0;
+    double main_thread_ms = 0;
+};
+
+class Bench {
+public:
+    Bench(int entries, const std::vector<std::vector<uint8_t>>& pictures) {
+        world_.add_objekt().name = "player";
+        std::vector<std::vector<uint8_t>> pack_entries;
+        for (int i = 0; i < entries; ++i) {
+            TTexture& t = world_.add_texture();
+            t.def = true;
+            t.pfad1 = "t" + std::to_string(i) + ".jpg";
+            pack_entries.push_back(pictures[static_cast<size_t>(i) % pictures.size()]);
+            TObjekt& o = world_.add_objekt();
+            o.texture = i;
+            o.sector = kFarSector;
+            o.name = "o" + std::to_string(i);
+        }
+        // Loaded from its own file: never streamed, but its objects share the
+        // sector and so have their lists rebuilt by every upload.
+        TTexture& disk = world_.add_texture();
+        disk.pfad1 = "scenery.tga";
+        for (int i = 0; i < kSceneryObjects; ++i) {
+            add_scenery(world_, static_cast<int32_t>(world_.texturen.size()) - 1);
+        }
+        for (size_t i = 1; i < world_.objekte.size(); ++i) {
+            world_.objekte[i]->listed = true;
+            compile_display_list(orender_, *world_.objekte[i]);
+        }
+        world_.max_sector = kFarSector;
+        world_.have_texture_pack = true;
+        world_.stream_state = 0;
+
+        const std::vector<uint8_t> pack = write_texture_pack(pack_entries);
+        std::ofstream(dir_.path() + "/textures.ums", std::ios::binary)
+            .write(reinterpret_cast<const char*>(pack.data()),
+                   static_cast<std::streamsize>(pack.size()));
+        pack_bytes_ = pack.size();
+        streamer_ = std::make_unique<TextureStreamer>(world_, platform_, orender_, dir_.path(),
+                                                      static_cast<int32_t>(world_.objekte.size()));
+    }
+
+    size_t pack_bytes() const { return pack_bytes_; }
+
+    // The two parts of the main thread's share, each on its own.
+    void report_parts() {
+        std::vector<double> create, rebuild;
+        const std::vector<uint8_t> pixels(static_cast<size_t>(kSide) * kSide * 4, 128);
+        for (int run = 0; run < kRuns; ++run) {
+            Clock::time_point t = Clock::now();
+            const GlTexture texture(create_texture(kSide, kSide, GL_RGBA, pixels.data()));
+            glFinish();
+            create.push_back(ms_since(t));
+            t = Clock::now();
+            for (auto& o : world_.objekte) {
+                if (o->sector == 0 && o->list != 0) rebuild_display_list(orender_, *o);
+            }
+            glFinish();
+            rebuild.push_back(ms_since(t));
+        }
+        std::printf("  parts: create_texture %5.2f ms, rebuild of the sector's lists %5.2f ms\n",
+                    median(create), median(rebuild));
+    }
+
+    // Brings texture set k into the player's sector, streams it and sends it
+    // away again (the release pass deletes it).
+    Timing stream(int k) {
+        TObjekt& o = *world_.objekte[static_cast<size_t>(k) + 1];
+        o.sector = 0;
+        Timing timing;
+        const Clock::time_point requested = Clock::now();
+        streamer_->Nachlader();
+        if (world_.stream_state != 1) throw std::runtime_error("no request started");
+        // What the message loop does after each idle call.
+        while (platform_.run_pending_calls() == 0) std::this_thread::yield();
+        const Clock::time_point upload = Clock::now();
+        streamer_->Nachlader();
+        timing.main_thread_ms = ms_since(upload);
+        timing.request_to_upload_ms = ms_since(requested);
+        if (!world_.texturen[static_cast<size_t>(k)]->active) throw std::runtime_error("no upload");
+        o.sector = kFarSector;
+        streamer_->Nachlader();
+        return timing;
+    }
+
+private:
+    FakePlatform platform_;
+    World world_;
+    TORender orender_{world_, platform_};
+    TempDir dir_;
+    size_t pack_bytes_ = 0;
+    std::unique_ptr<TextureStreamer> streamer_;
+};
+
+void report(const char* where, int k, Bench& bench) {
+    std::vector<double> total, main_thread;
+    for (int run = 0; run < kRuns; ++run) {
+        const Timing t = bench.stream(k);
+        total.push_back(t.request_to_upload_ms);
+        main_thread.push_back(t.main_thread_ms);
+    }
+    std::printf("  %-10s (set %3d): request to upload %7.2f ms, main thread per upload %6.2f ms\n",
+                where, k, median(total), median(main_thread));
+}
+
+}  // namespace
+
+int main() {
+    umo::test::GlTestContext gl(64, 64);
+    std::vector<std::vector<uint8_t>> pictures;
+    for (int v = 0; v < 4; ++v) pictures.push_back(texture_jpeg(v));
+    std::printf("streaming: %d x %d JPEG entries of about %zu bytes; %d objects of %d triangles "
+                "rebuilt per upload; median of %d runs\n",
+                kSide, kSide, pictures[0].size(), kSceneryObjects + 1, kSceneryTriangles, kRuns);
+    for (const int entries : {50, 500}) {
+        Bench bench(entries, pictures);
+        std::printf("pack of %d textures (%.1f MB):\n", entries,
+                    static_cast<double>(bench.pack_bytes()) / 1e6);
+        report("near start", 1, bench);
+        report("near end", entries - 2, bench);
+        bench.report_parts();
+    }
+    return 0;
+}

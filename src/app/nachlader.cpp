@@ -1,0 +1,111 @@
+#include "app/nachlader.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "app/thread_tex.h"
+#include "core/paths.h"
+#include "render/texture_pack.h"
+#include "scene/world.h"
+
+namespace umo {
+
+TextureStreamer::TextureStreamer(World& world, Platform& platform, TORender& orender,
+                                 std::string program_dir, int32_t ob_l)
+    : world_(world),
+      platform_(platform),
+      orender_(orender),
+      pack_path_(program_file(program_dir, "\\textures.ums")),
+      ob_l_(ob_l) {}
+
+TextureStreamer::~TextureStreamer() {
+    bool waiting = false;
+    {
+        std::lock_guard lock(hand_off_mutex_);
+        closing_ = true;
+        waiting = handing_over_;
+    }
+    // Nobody will run the hand-over once the streamer is gone; closing the
+    // window is what lets the waiting thread go.
+    if (waiting && !platform_.terminating()) platform_.close_window();
+    join_thread();
+}
+
+void TextureStreamer::join_thread() {
+    if (thread_.joinable()) thread_.join();
+}
+
+void TextureStreamer::Nachlader() {
+    // Without a pack every texture was loaded from its own file at start-up.
+    if (!world_.have_texture_pack) return;
+    if (world_.stream_state == 2) upload();
+    if (world_.stream_state != 0) return;
+    if (!request()) release();
+}
+
+void TextureStreamer::start_texture_thread() {
+    const std::optional<int64_t> entry = pack_entry_index(world_.texturen, stream_texture, 0);
+    if (!entry) {
+        decode_failed();
+        return;
+    }
+    // The previous thread has handed over already and is only returning.
+    join_thread();
+    job_ = std::make_unique<TThreadTex>(*this, pack_path_, *entry);
+    thread_ = std::thread(&TThreadTex::Execute, job_.get());
+}
+
+bool TextureStreamer::hand_off(const Platform::Handler& call) {
+    {
+        std::lock_guard lock(hand_off_mutex_);
+        if (closing_) return false;
+        handing_over_ = true;
+    }
+    const Platform::Handler on_main_thread = [this, &call] {
+        {
+            std::lock_guard lock(hand_off_mutex_);
+            handing_over_ = false;
+        }
+        call();
+    };
+    return platform_.run_on_main_thread(on_main_thread);
+}
+
+void TextureStreamer::picture_ready() { world_.stream_state = 2; }
+
+void TextureStreamer::decode_failed() {
+    if (stream_texture >= 0) {
+        const auto t = static_cast<size_t>(stream_texture);
+        if (failed_.size() <= t) failed_.resize(t + 1, false);
+        failed_[t] = true;
+    }
+    world_.stream_state = 0;
+}
+
+bool TextureStreamer::failed(int32_t texture) const {
+    return texture >= 0 && static_cast<size_t>(texture) < failed_.size() &&
+           failed_[static_cast<size_t>(texture)];
+}
+
+bool TextureStreamer::in_window(int32_t sector) const {
+    const int64_t s = sector;
+    return s >= int64_t{world_.current_sector} - 2 && s <= int64_t{world_.current_sector} + 2;
+}
+
+int32_t TextureStreamer::level_end() const {
+    return static_cast<int32_t>(
+        std::min<int64_t>(ob_l_, static_cast<int64_t>(world_.objekte.size())));
+}
+
+TTexture* TextureStreamer::streamed_set(int32_t texture) const {
+    TTexture* set = world_.texture_at(texture);
+    return set && has_pack_entry(set->pfad1) ? set : nullptr;
+}
+
+bool TextureStreamer::named_by_animation(const TObjekt& o) const {
+    return std::any_of(world_.animationen.begin(), world_.animationen.end(),
+                       [&](const auto& a) { return a->objekt == o.name; });
+}
+
+}  // namespace umo

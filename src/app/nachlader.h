@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace umo {
+
+class TORender;
+class TThreadTex;
+struct TObjekt;
+struct TTexture;
+struct World;
+
+// Streams the base images (slot 1) of the texture sets near the player from
+// textures.ums: one decode at a time on a thread of its own, the upload and
+// the display-list rebuilds on the main thread, and the release of the sets
+// only far sectors use. The sets whose first path has no pack entry were
+// loaded from their own files and are left alone.
+class TextureStreamer {
+public:
+    // ob_l is the first object the game module appended: streaming looks only
+    // at the level's objects 1 .. ob_l - 1.
+    TextureStreamer(World& world, Platform& platform, TORender& orender, std::string program_dir,
+                    int32_t ob_l);
+    // Waits for a running decode. A thread already waiting for its hand-over
+    // is released by the window closing; if the window is still open it is
+    // closed here, since the streamer only goes with the main window.
+    ~TextureStreamer();
+    TextureStreamer(const TextureStreamer&) = delete;
+    TextureStreamer& operator=(const TextureStreamer&) = delete;
+
+    // One streaming step of the frame: upload, then request or release.
+    void Nachlader();
+    // Starts the decoding thread for stream_texture.
+    void start_texture_thread();
+
+    // Called by the decoding thread: runs call on the main thread and waits
+    // for it. False when the streamer is going or the program ends first.
+    bool hand_off(const Platform::Handler& call);
+    // Main thread, from the hand-over: the picture waits in the buffers.
+    void picture_ready();
+    // Main thread, from the hand-over: stream_texture could not be decoded.
+    // It is not requested again; the next texture may be.
+    void decode_failed();
+
+    bool failed(int32_t texture) const;
+
+    // The request that is running and the picture handed over for it.
+    int32_t stream_texture = 0;
+    int32_t stream_sector = 0;
+    std::vector<uint32_t> stream_pixels;  // bytes R, G, B, 255; bottom row first
+    int32_t stream_width = 0;
+    int32_t stream_height = 0;
+
+private:
+    void upload();
+    bool request();
+    void release();
+
+    bool in_window(int32_t sector) const;
+    int32_t level_end() const;
+    TTexture* streamed_set(int32_t texture) const;
+    std::vector<bool> sets_used_in_window() const;
+    bool named_by_animation(const TObjekt& o) const;
+    void rebuild_users(const std::vector<bool>& sets);
+    void join_thread();
+
+    World& world_;
+    Platform& platform_;
+    TORender& orender_;
+    const std::string pack_path_;
+    const int32_t ob_l_;
+    std::vector<bool> failed_;
+
+    // Shared with the decoding thread.
+    std::mutex hand_off_mutex_;
+    bool closing_ = false;
+    bool handing_over_ = false;
+
+    std::unique_ptr<TThreadTex> job_;
+    std::thread thread_;
+};
+
+}  // namespace umo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "scene/animation.h"
+
+namespace umo {
+
+// Starts a pass of a at the current tick count, read once for the start and
+// once more for the end.
+inline void start_now(TAnimation& a, const Platform& platform) {
+    const uint32_t start = platform.ticks();
+    a.start(start, platform.ticks());
+}
+
+}  // namespace umo

@@ -1,0 +1,63 @@
+#include <span>
+
+#include "core/error.h"
+#include "core/file_io.h"
+#include "core/paths.h"
+#include "render/jpeg_decoder.h"
+#include "render/texture_loader.h"
+#include "render/texture_pack.h"
+#include "scene/compiler.h"
+#include "scene/world.h"
+
+namespace umo {
+
+namespace {
+
+// Only the texture sets that objects of sector 0 use are decoded at start-up;
+// the player object does not count.
+std::vector<bool> used_in_sector_0(const World& world) {
+    std::vector<bool> used(world.texturen.size(), false);
+    for (size_t i = 1; i < world.objekte.size(); ++i) {
+        const TObjekt& o = *world.objekte[i];
+        if (o.sector == 0 && o.texture >= 0 && static_cast<size_t>(o.texture) < used.size()) {
+            used[static_cast<size_t>(o.texture)] = true;
+        }
+    }
+    return used;
+}
+
+uint32_t decode_entry(std::span<const uint8_t> pack, const PackEntry& e, const std::string& path) {
+    try {
+        uint32_t name = 0;
+        bitmap_to_texture(decode_jpeg(pack.subspan(e.offset, e.size)), name);
+        return name;
+    } catch (const Error& error) {
+        throw Error("\"" + path + "\", entry at offset " + std::to_string(e.offset - 4) + ": " +
+                    error.what());
+    }
+}
+
+}  // namespace
+
+void TCompiler::buildtextures() {
+    const std::string path = program_file(program_dir_, "\\textures.ums");
+    const std::vector<uint8_t> pack = read_file_bytes(path);
+    show_progress("...Texturen", 50);
+    const std::vector<bool> used_sets = used_in_sector_0(world_);
+    uint64_t offset = 0;
+    for (size_t t = 0; t < world_.texturen.size(); ++t) {
+        TTexture& set = *world_.texturen[t];
+        const bool used = used_sets[t];
+        if (used) set.active = true;
+        for (int j = 0; j < 3; ++j) {
+            if (!has_pack_entry(set.pfad(j))) continue;
+            // A pack that ends early leaves the remaining slots untextured.
+            const std::optional<PackEntry> entry = pack_entry_at_offset(pack, offset);
+            if (!entry) return;
+            if (used) set.tex[static_cast<size_t>(j)] = decode_entry(pack, *entry, path);
+            offset = entry->offset + entry->size;
+        }
+    }
+}
+
+}  // namespace umo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace umo {
+
+class Platform;
+struct TObjekt;
+struct World;
+
+// The frame renderer: draws the scene objects from the player's view, then
+// sets fog and lights for the next frame and draws the line sets and the HUD.
+// The window is the platform's screen size.
+class TORender {
+public:
+    TORender(World& world, Platform& platform);
+
+    // The object being drawn or compiled; every caller of vollRender sets it.
+    TObjekt* ob = nullptr;
+    // The message at the top of the HUD and the tick count until which it shows.
+    std::string toptext;
+    int32_t texttime = 0;
+
+    // Written by checkfog; Licht reads the ambient colour, Draw the fog.
+    std::array<uint8_t, 3> ambient_color{255, 255, 255};
+    std::array<uint8_t, 3> fog_color{0, 0, 0};
+    double fog_start = 2.0;
+    double fog_end = 5.0;
+
+    // One frame into the back buffer; the caller swaps.
+    void Draw();
+    // Multiplies o's transform, preceded by its parents', onto the modelview
+    // matrix. Parents outside objekte end the chain, and so does a parent met
+    // a second time.
+    void apply_object_transform(const TObjekt& o);
+
+    // The geometry of ob, immediate or into the display list being compiled.
+    void vollRender();
+    // Enables and binds the texture slots of ob's texture set.
+    void settexture();
+
+    void Licht();
+    void checkfog();
+
+    void drawlines();
+    void hud();
+    // Text from the glyph font at a lower-left corner in HUD pixels.
+    void draw_text(int32_t x, int32_t y, const std::string& text);
+
+private:
+    void reset_texture_units();
+    void draw_objects();
+    void apply_fog();
+    void draw_counters();
+
+    World& world_;
+    Platform& platform_;
+    std::vector<const TObjekt*> chain_;  // scratch for apply_object_transform
+};
+
+}  // namespace umo

@@ -1,0 +1,120 @@
+#include "render/texture_pack.h"
+
+#include <cstdio>
+
+#include "core/error.h"
+#include "render/byte_order.h"
+#include "scene/texture.h"
+
+namespace umo {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File open_pack(const std::string& path) {
+    File f(std::fopen(path.c_str(), "rb"));
+    if (!f) throw file_open_error(path);
+    return f;
+}
+
+uint64_t file_size(std::FILE* f) {
+    if (fseeko(f, 0, SEEK_END) != 0) return 0;
+    const off_t size = ftello(f);
+    return size < 0 ? 0 : static_cast<uint64_t>(size);
+}
+
+bool ends_with(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// Walks n entries from the one at offset start; read_length gives the length
+// field at an offset, if the pack holds four bytes there.
+template <class ReadLength>
+std::optional<PackEntry> walk_entries(uint64_t pack_size, uint64_t start, int64_t n,
+                                      ReadLength read_length) {
+    if (n < 0) return std::nullopt;
+    uint64_t at = start;
+    for (int64_t i = 0;; ++i) {
+        const std::optional<int32_t> length = read_length(at);
+        if (!length || *length < 0 || pack_size - (at + 4) < static_cast<uint64_t>(*length)) {
+            return std::nullopt;
+        }
+        if (i == n) return PackEntry{at + 4, static_cast<uint32_t>(*length)};
+        at += 4 + static_cast<uint64_t>(*length);
+    }
+}
+
+// The length field at an offset of a pack held in memory.
+auto length_in(std::span<const uint8_t> pack) {
+    return [pack](uint64_t at) -> std::optional<int32_t> {
+        if (pack.size() < 4 || at > pack.size() - 4) return std::nullopt;
+        return static_cast<int32_t>(le32_at(pack, at));
+    };
+}
+
+}  // namespace
+
+bool has_pack_entry(const std::string& path) {
+    return ends_with(path, ".jpg") || ends_with(path, ".jpeg") || ends_with(path, ".bmp");
+}
+
+std::optional<int64_t> pack_entry_index(const std::vector<std::unique_ptr<TTexture>>& texturen,
+                                        int64_t k, int slot) {
+    if (k < 0 || k >= static_cast<int64_t>(texturen.size()) || slot < 0 || slot > 2) {
+        return std::nullopt;
+    }
+    int64_t before = 0;
+    for (int64_t t = 0; t < k; ++t) {
+        for (int j = 0; j < 3; ++j) before += has_pack_entry(texturen[t]->pfad(j)) ? 1 : 0;
+    }
+    const TTexture& set = *texturen[k];
+    if (!has_pack_entry(set.pfad(slot))) return std::nullopt;
+    for (int j = 0; j < slot; ++j) before += has_pack_entry(set.pfad(j)) ? 1 : 0;
+    return before;
+}
+
+std::optional<PackEntry> pack_entry_at_offset(std::span<const uint8_t> pack, uint64_t offset) {
+    return walk_entries(pack.size(), offset, 0, length_in(pack));
+}
+
+std::optional<PackEntry> pack_entry_in(std::span<const uint8_t> pack, int64_t n) {
+    return walk_entries(pack.size(), 0, n, length_in(pack));
+}
+
+std::optional<PackEntry> pack_entry_at(const std::string& pack_path, int64_t n) {
+    const File f = open_pack(pack_path);
+    const uint64_t size = file_size(f.get());
+    return walk_entries(size, 0, n, [&](uint64_t at) -> std::optional<int32_t> {
+        uint8_t field[4];
+        if (at + 4 > size || fseeko(f.get(), static_cast<off_t>(at), SEEK_SET) != 0 ||
+            std::fread(field, 1, 4, f.get()) != 4) {
+            return std::nullopt;
+        }
+        return static_cast<int32_t>(le32_at(field, 0));
+    });
+}
+
+std::optional<PackEntry> find_pack_entry(const std::string& pack_path,
+                                         const std::vector<std::unique_ptr<TTexture>>& texturen,
+                                         int64_t k, int slot) {
+    const std::optional<int64_t> index = pack_entry_index(texturen, k, slot);
+    if (!index) return std::nullopt;
+    return pack_entry_at(pack_path, *index);
+}
+
+std::vector<uint8_t> read_pack_entry(const std::string& pack_path, const PackEntry& entry) {
+    const File f = open_pack(pack_path);
+    std::vector<uint8_t> data(entry.size);
+    if (fseeko(f.get(), static_cast<off_t>(entry.offset), SEEK_SET) != 0 ||
+        std::fread(data.data(), 1, data.size(), f.get()) != data.size()) {
+        throw Error("\"" + pack_path + "\" ends before the entry at offset " +
+                    std::to_string(entry.offset));
+    }
+    return data;
+}
+
+}  // namespace umo

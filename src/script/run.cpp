@@ -1,0 +1,47 @@
+#include "scene/compiler.h"
+#include "scene/world.h"
+
+namespace umo {
+
+namespace {
+
+constexpr int32_t kBlockStart = 1;
+constexpr int32_t kFirstCondition = 101;  // opcodes above 100
+constexpr int32_t kFirstAction = 501;     // opcodes above 500
+
+// Counts one level of nesting for as long as a run lasts.
+class DepthGuard {
+  public:
+    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthGuard() { --depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+  private:
+    int& depth_;
+};
+
+}  // namespace
+
+// Blocks begin with opcode 1; a failed condition skips the rest of its block.
+// cond_flag is shared with nested runs, which leave it as their last
+// instruction did.
+void TCompiler::run(int32_t a) {
+    const TSkript* skript = world_.skript_at(a);
+    if (!skript || run_depth_ >= kMaxRunDepth) return;
+    const DepthGuard guard(run_depth_);
+    world_.cond_flag = true;
+    const size_t n = skript->code.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Instruction& ins = skript->code[i];
+        if (ins[0] == kBlockStart) {
+            world_.cond_flag = true;
+        } else if (ins[0] >= kFirstAction && world_.cond_flag) {
+            execute(ins[0], ins[1], ins[2], ins[3], ins[4]);
+        } else if (ins[0] >= kFirstCondition && world_.cond_flag) {
+            check(ins[0], ins[1], ins[2], ins[3], ins[4]);
+        }
+    }
+}
+
+}  // namespace umo

@@ -1,0 +1,225 @@
+#include <AL/al.h>
+#include <gtest/gtest.h>
+
+#include "core/error.h"
+#include "script_fixture.h"
+
+namespace umo {
+namespace {
+
+class Actions : public test::ScriptTest {
+  protected:
+    void act(const Instruction& a) {
+        world.cond_flag = true;
+        compiler.execute(a[0], a[1], a[2], a[3], a[4]);
+    }
+};
+
+TEST_F(Actions, MoveByMinusOneHundredMovesByMinusOne) {
+    objekt(1).pos[0] = 2.5;
+    act({531, 1, -100, 0, 0});
+    EXPECT_EQ(objekt(1).pos[0], 1.5);
+    act({531, 1, -100, 0, 0});
+    EXPECT_EQ(objekt(1).pos[0], 0.5);
+}
+
+struct MoveCase {
+    int32_t opcode;
+    size_t slot;
+    double step;  // per unit of amount
+};
+
+class Moves : public Actions, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(Moves, AddToTheStoredValue) {
+    objekt(2).pos = {1, 2, 3, 10, 20, 30};
+    auto expected = objekt(2).pos;
+    expected[GetParam().slot] += 7 * GetParam().step;
+    act({GetParam().opcode, 2, 7, 0, 0});
+    EXPECT_EQ(objekt(2).pos, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Moves,
+                         ::testing::Values(MoveCase{531, 0, 0.01}, MoveCase{532, 1, 0.01},
+                                           MoveCase{533, 2, 0.01}, MoveCase{534, 3, 0.1},
+                                           MoveCase{535, 4, 0.1}, MoveCase{536, 5, 0.1}),
+                         [](const auto& info) { return "Op" + std::to_string(info.param.opcode); });
+
+TEST_F(Actions, BodenToggles) {
+    objekt(0).boden = true;
+    act({546, 0, 0, 0, 0});
+    EXPECT_FALSE(objekt(0).boden);
+    act({546, 0, 0, 0, 0});
+    EXPECT_TRUE(objekt(0).boden);
+    act({545, 0, 0, 0, 0});
+    EXPECT_FALSE(objekt(0).boden);
+    act({545, 0, 0, 0, 0});
+    EXPECT_FALSE(objekt(0).boden);
+}
+
+TEST_F(Actions, LightSwitches) {
+    act({538, 1, 0, 0, 0});
+    EXPECT_FALSE(objekt(1).light);
+    act({537, 1, 0, 0, 0});
+    EXPECT_TRUE(objekt(1).light);
+}
+
+TEST_F(Actions, MessageShowsItsLineForThreeSeconds) {
+    platform.set_ticks(50000);
+    act({529, 2, 0, 0, 0});
+    EXPECT_EQ(orender.toptext, "zweite Zeile");
+    EXPECT_EQ(orender.texttime, 53000);
+    act({529, 1, 0, 0, 0});
+    EXPECT_EQ(orender.toptext, "first line");
+}
+
+TEST_F(Actions, MessageTimeWrapsWithTheClock) {
+    platform.set_ticks(0xFFFFFFFFu - 999);
+    act({529, 3, 0, 0, 0});
+    EXPECT_EQ(orender.toptext, "third");
+    EXPECT_EQ(orender.texttime, 2000);
+}
+
+TEST_F(Actions, MessageNumbersOutsideTheFileAreSkipped) {
+    orender.toptext = "before";
+    orender.texttime = 7;
+    for (int32_t n : {0, -1, 4, 1000}) act({529, n, 0, 0, 0});
+    EXPECT_EQ(orender.toptext, "before");
+    EXPECT_EQ(orender.texttime, 7);
+}
+
+TEST_F(Actions, AnimationFlags) {
+    TAnimation& an = animation(1);
+    act({555, 1, 0, 0, 0});
+    act({557, 1, 0, 0, 0});
+    EXPECT_TRUE(an.pingpong);
+    EXPECT_TRUE(an.always);
+    act({554, 1, 0, 0, 0});
+    act({556, 1, 0, 0, 0});
+    EXPECT_FALSE(an.pingpong);
+    EXPECT_FALSE(an.always);
+}
+
+TEST_F(Actions, StartAndStopAnAnimation) {
+    TAnimation& an = animation(0);
+    an.frame = 3;
+    platform.set_ticks(123456);
+    act({559, 0, 0, 0, 0});
+    EXPECT_TRUE(an.active);
+    EXPECT_EQ(an.startframe, 123456);
+    EXPECT_EQ(an.endframe, 123456 + 500);
+    EXPECT_EQ(an.frame, 0);
+    platform.advance(100);
+    act({558, 0, 0, 0, 0});
+    EXPECT_FALSE(an.active);
+    EXPECT_EQ(an.startframe, 123456);  // stopped where it is
+}
+
+TEST_F(Actions, StartingAnAnimationWithoutKeysLeavesItAlone) {
+    TAnimation& an = animation(0);
+    an.keys.clear();
+    act({559, 0, 0, 0, 0});
+    EXPECT_FALSE(an.active);
+    EXPECT_EQ(an.endframe, 0);
+}
+
+ALint state_of(const TALSound& s) {
+    ALint v = 0;
+    alGetSourcei(s.source, AL_SOURCE_STATE, &v);
+    return v;
+}
+
+TEST_F(Actions, SoundsPlayStopAndLoop) {
+    act({549, 0, 0, 0, 0});
+    EXPECT_EQ(state_of(sound(0)), AL_PLAYING);
+    act({548, 0, 0, 0, 0});
+    EXPECT_EQ(state_of(sound(0)), AL_STOPPED);
+    act({547, 0, 0, 0, 0});
+    EXPECT_EQ(sound(0).loops, 1);
+}
+
+TEST_F(Actions, ActionsNeverChangeTheFlag) {
+    for (const Instruction& a : std::vector<Instruction>{{529, 1, 0, 0, 0},
+                                                         {531, 0, 5, 0, 0},
+                                                         {546, 0, 0, 0, 0},
+                                                         {549, 0, 0, 0, 0},
+                                                         {559, 0, 0, 0, 0},
+                                                         {600, 0, 0, 0, 0}}) {
+        world.cond_flag = false;
+        compiler.execute(a[0], a[1], a[2], a[3], a[4]);
+        EXPECT_FALSE(world.cond_flag) << a[0];
+    }
+}
+
+// Every action with a target outside its registry.
+std::vector<Instruction> out_of_range_actions() {
+    std::vector<Instruction> list;
+    for (int32_t target : {-1, 3, 1000000, INT32_MIN, INT32_MAX}) {
+        for (int32_t op : {531, 532, 533, 534, 535, 536, 537, 538, 545, 546}) {
+            list.push_back({op, target, 100, 0, 0});
+        }
+    }
+    for (int32_t target : {-1, 1, 99, INT32_MAX}) {
+        for (int32_t op : {547, 548, 549}) list.push_back({op, target, 0, 0, 0});
+    }
+    for (int32_t target : {-1, 2, 99, INT32_MIN}) {
+        for (int32_t op : {554, 555, 556, 557, 558, 559}) list.push_back({op, target, 0, 0, 0});
+    }
+    return list;
+}
+
+TEST_F(Actions, TargetsOutsideTheirRegistriesAreSkipped) {
+    const auto before_pos = objekt(0).pos;
+    run(out_of_range_actions());
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(objekt(i).pos, before_pos);
+        EXPECT_TRUE(objekt(i).light);
+        EXPECT_FALSE(objekt(i).boden);
+    }
+    EXPECT_EQ(sound(0).loops, 0);
+    EXPECT_EQ(state_of(sound(0)), AL_INITIAL);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_FALSE(animation(i).active);
+        EXPECT_FALSE(animation(i).pingpong);
+        EXPECT_FALSE(animation(i).always);
+    }
+    EXPECT_TRUE(world.cond_flag);
+}
+
+TEST(ScriptMessages, MissingMessagesFileFailsNamingIt) {
+    FakePlatform platform;
+    World world;
+    TORender orender(world, platform);
+    const auto audio = silent_audio(platform);
+    test::ProgramDir dir("");
+    std::filesystem::remove(dir.file("messages.txt"));
+    try {
+        TCompiler compiler(world, platform, orender, *audio, dir.path());
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("messages.txt"), std::string::npos) << e.what();
+    }
+}
+
+TEST(ScriptMessages, LinesAreTakenWholeInFileOrder) {
+    FakePlatform platform;
+    World world;
+    TORender orender(world, platform);
+    const auto audio = silent_audio(platform);
+    test::ProgramDir dir(
+        "\xEF\xBB\xBF\xC3\x9C"
+        "ber  \r\n\r\nlast");
+    TCompiler compiler(world, platform, orender, *audio, dir.path());
+    EXPECT_EQ(compiler.messages, std::vector<std::string>({"\xC3\x9C"
+                                                           "ber  ",
+                                                           "", "last"}));
+    compiler.execute(529, 2, 0, 0, 0);
+    EXPECT_EQ(orender.toptext, "");
+    compiler.execute(529, 1, 0, 0, 0);
+    EXPECT_EQ(orender.toptext,
+              "\xC3\x9C"
+              "ber  ");
+}
+
+}  // namespace
+}  // namespace umo

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "script_fixture.h"
+
+namespace umo {
+namespace {
+
+class Conditions : public test::ScriptTest {
+  protected:
+    // The flag check leaves, the same whatever it was before.
+    bool holds(const Instruction& c) {
+        bool result[2];
+        for (const bool before : {false, true}) {
+            world.cond_flag = before;
+            compiler.check(c[0], c[1], c[2], c[3], c[4]);
+            result[before] = world.cond_flag;
+        }
+        EXPECT_EQ(result[0], result[1]);
+        return result[0];
+    }
+};
+
+struct KeyCase {
+    int32_t target;
+    Key key;
+};
+
+class KeyConditions : public Conditions, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyConditions, HoldWhileTheKeyIsDown) {
+    const Instruction c{101, GetParam().target, 0, 0, 0};
+    EXPECT_FALSE(holds(c));
+    platform.press(GetParam().key);
+    EXPECT_TRUE(holds(c));
+    platform.release(GetParam().key);
+    EXPECT_FALSE(holds(c));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KeyConditions,
+                         ::testing::Values(KeyCase{1, Key::A}, KeyCase{2, Key::B},
+                                           KeyCase{3, Key::C}, KeyCase{4, Key::D},
+                                           KeyCase{5, Key::E}, KeyCase{19, Key::S},
+                                           KeyCase{23, Key::W}, KeyCase{40, Key::MouseLeft},
+                                           KeyCase{41, Key::MouseRight}),
+                         [](const auto& info) {
+                             return "Target" + std::to_string(info.param.target);
+                         });
+
+TEST_F(Conditions, OtherKeyTargetsNeverHold) {
+    for (Key k : {Key::F, Key::R, Key::X, Key::Z, Key::Shift, Key::Ctrl, Key::Escape}) {
+        platform.press(k);
+    }
+    for (int32_t target : {6, 18, 24, 26, 0, -1, 39, 42, 1000}) {
+        EXPECT_FALSE(holds({101, target, 0, 0, 0})) << target;
+    }
+}
+
+TEST_F(Conditions, DistanceExactlyAtTheLimitHolds) {
+    objekt(1).setpos(3, 4, 0);
+    objekt(2).setpos(3, 4, 12);
+    EXPECT_TRUE(holds({102, 0, 1, 5, 0}));
+    EXPECT_FALSE(holds({102, 0, 1, 4, 0}));
+    EXPECT_TRUE(holds({102, 0, 2, 13, 0}));  // 3-4-12-13 in three dimensions
+    EXPECT_FALSE(holds({102, 2, 0, 12, 0}));
+}
+
+TEST_F(Conditions, DistanceZeroHoldsOnlyForEqualPositions) {
+    objekt(0).setpos(1.5, -2, 7);
+    objekt(1).setpos(1.5, -2, 7);
+    EXPECT_TRUE(holds({102, 0, 1, 0, 0}));
+    EXPECT_TRUE(holds({102, 1, 1, 0, 0}));
+    objekt(1).setpos(1.5, -2, 7.000001);
+    EXPECT_FALSE(holds({102, 0, 1, 0, 0}));
+    EXPECT_FALSE(holds({102, 0, 1, -1, 0}));
+}
+
+TEST_F(Conditions, NotANumberPositionIsNeverNear) {
+    objekt(1).pos[0] = std::nan("");
+    EXPECT_FALSE(holds({102, 0, 1, 1000000, 0}));
+}
+
+TEST_F(Conditions, AnimationStates) {
+    animation(0).active = true;
+    animation(0).ispingpong = true;
+    EXPECT_TRUE(holds({103, 0, 0, 0, 0}));
+    EXPECT_FALSE(holds({104, 0, 0, 0, 0}));
+    EXPECT_FALSE(holds({105, 0, 0, 0, 0}));
+    EXPECT_FALSE(holds({103, 1, 0, 0, 0}));
+    EXPECT_TRUE(holds({104, 1, 0, 0, 0}));
+    EXPECT_TRUE(holds({105, 1, 0, 0, 0}));
+}
+
+TEST_F(Conditions, IndicesOutsideTheRegistriesNeverHold) {
+    for (const Instruction& c : std::vector<Instruction>{{102, 0, 3, 1000, 0},
+                                                         {102, -1, 0, 1000, 0},
+                                                         {102, 99, 99, 1000, 0},
+                                                         {103, 2, 0, 0, 0},
+                                                         {104, 2, 0, 0, 0},
+                                                         {104, -1, 0, 0, 0},
+                                                         {105, 1000000, 0, 0, 0}}) {
+        EXPECT_FALSE(holds(c)) << c[0] << " " << c[1] << " " << c[2];
+    }
+}
+
+TEST_F(Conditions, UnknownConditionsFail) {
+    for (int32_t op : {106, 150, 499, 500}) EXPECT_FALSE(holds({op, 0, 0, 0, 0})) << op;
+}
+
+}  // namespace
+}  // namespace umo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/audio_device.h"
+#include "platform/fake_platform.h"
+#include "render/orender.h"
+#include "scene/compiler.h"
+#include "scene/world.h"
+
+namespace umo::test {
+
+// A program directory of its own with messages.txt, removed with the object.
+class ProgramDir {
+  public:
+    explicit ProgramDir(const std::string& messages);
+    ~ProgramDir();
+    ProgramDir(const ProgramDir&) = delete;
+    ProgramDir& operator=(const ProgramDir&) = delete;
+
+    std::string path() const { return path_.string(); }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// A world with three objects, two animations and one sound, the interpreter
+// over it, and helpers to add scripts.
+class ScriptTest : public ::testing::Test {
+  protected:
+    ScriptTest();
+
+    // Appends a script and returns its index.
+    int32_t add_script(std::vector<Instruction> code);
+    // Runs code as a new script.
+    void run(std::vector<Instruction> code) { compiler.run(add_script(std::move(code))); }
+
+    TObjekt& objekt(size_t i) { return *world.objekte.at(i); }
+    TAnimation& animation(size_t i) { return *world.animationen.at(i); }
+    TALSound& sound(size_t i) { return *world.sounds.at(i); }
+
+    // The world (and its sounds) goes before the audio device.
+    ProgramDir dir{"first line\nzweite Zeile\nthird\n"};
+    FakePlatform platform;
+    std::unique_ptr<AudioDevice> audio;
+    World world;
+    TORender orender{world, platform};
+    TCompiler compiler{world, platform, orender, *audio, dir.path()};
+};
+
+}  // namespace umo::test
