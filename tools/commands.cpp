@@ -21,6 +21,8 @@ const Command kCommands[] = {
      command_decode},
     {"wav", "wav FILE             print what a WAV file hands to the audio library as JSON",
      command_wav},
+    {"demo", "demo DIR             write the demo game directory (level, fonts, sounds, actors)",
+     command_demo},
 };
 
 void print_usage(std::ostream& err) {

@@ -16,5 +16,6 @@ int command_dump(const ToolArgs& args, std::ostream& out, std::ostream& err);
 int command_validate(const ToolArgs& args, std::ostream& out, std::ostream& err);
 int command_decode(const ToolArgs& args, std::ostream& out, std::ostream& err);
 int command_wav(const ToolArgs& args, std::ostream& out, std::ostream& err);
+int command_demo(const ToolArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace umo
