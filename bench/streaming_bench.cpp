@@ -3,6 +3,7 @@
 // the end of the pack, and the main thread's time for the upload step
 // (texture creation plus the rebuild of the sector's display lists).
 
+#include <GL/gl.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -17,12 +18,10 @@
 
 #include "app/nachlader.h"
 #include "platform/fake_platform.h"
-#include <GL/gl.h>
-
 #include "render/display_list.h"
 #include "render/gl_texture.h"
-#include "render/texture_loader.h"
 #include "render/orender.h"
+#include "render/texture_loader.h"
 #include "scene/world.h"
 #include "support/gl_test_context.h"
 #include "writers/image_writers.h"
@@ -67,7 +66,7 @@ std::vector<uint8_t> texture_jpeg(int variant) {
 }
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (fs::temp_directory_path() / "umo-streaming-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
@@ -79,7 +78,7 @@ public:
     }
     std::string path() const { return path_.string(); }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -100,7 +99,7 @@ struct Timing {
 };
 
 class Bench {
-public:
+  public:
     Bench(int entries, const std::vector<std::vector<uint8_t>>& pictures) {
         world_.add_objekt().name = "player";
         std::vector<std::vector<uint8_t>> pack_entries;
@@ -181,7 +180,7 @@ public:
         return timing;
     }
 
-private:
+  private:
     FakePlatform platform_;
     World world_;
     TORender orender_{world_, platform_};
@@ -207,9 +206,10 @@ int main() {
     umo::test::GlTestContext gl(64, 64);
     std::vector<std::vector<uint8_t>> pictures;
     for (int v = 0; v < 4; ++v) pictures.push_back(texture_jpeg(v));
-    std::printf("streaming: %d x %d JPEG entries of about %zu bytes; %d objects of %d triangles "
-                "rebuilt per upload; median of %d runs\n",
-                kSide, kSide, pictures[0].size(), kSceneryObjects + 1, kSceneryTriangles, kRuns);
+    std::printf(
+        "streaming: %d x %d JPEG entries of about %zu bytes; %d objects of %d triangles "
+        "rebuilt per upload; median of %d runs\n",
+        kSide, kSide, pictures[0].size(), kSceneryObjects + 1, kSceneryTriangles, kRuns);
     for (const int entries : {50, 500}) {
         Bench bench(entries, pictures);
         std::printf("pack of %d textures (%.1f MB):\n", entries,

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/error_report.h"
+#include "app/nachlader.h"
 #include "audio/audio_device.h"
 #include "core/paths.h"
 #include "game/animation_action.h"
@@ -85,6 +86,8 @@ void TForm2::startup() {
     tasten_->vrask = vrask_.get();
     physicengine_->vrask = vrask_.get();
     ki_ = std::make_unique<TKI>(world_, platform_, *orender_, *vrask_, *animationaction_);
+    streamer_ = std::make_unique<TextureStreamer>(world_, platform_, *orender_, program_dir_,
+                                                  vrask_->ob_l);
     load_fonts();
     for (auto& o : world_.objekte) {
         o->altx = o->pos[0];
@@ -118,6 +121,7 @@ void TForm2::sway_weapon() {
 void TForm2::run_frame(bool& done) {
     done = true;
     const bool completed = run_reporting_errors(platform_, [this] {
+        streamer_->Nachlader();
         if (world_.life >= 0) tasten_->OTasten();
         compiler_->run(1);
         animationaction_->action();

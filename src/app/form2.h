@@ -16,6 +16,7 @@ class TKI;
 class TORender;
 class TTasten;
 class TVrask;
+class TextureStreamer;
 class Tphysicengine;
 
 // The main window: start-up, the frame loop and mouse look. It owns the world
@@ -69,6 +70,8 @@ private:
     std::unique_ptr<TCompiler> compiler_;
     std::unique_ptr<TVrask> vrask_;
     std::unique_ptr<TKI> ki_;
+    // Last, so that its decoding thread is finished first.
+    std::unique_ptr<TextureStreamer> streamer_;
 };
 
 }  // namespace umo

@@ -72,7 +72,9 @@ bool TextureStreamer::hand_off(const Platform::Handler& call) {
     return platform_.run_on_main_thread(on_main_thread);
 }
 
-void TextureStreamer::picture_ready() { world_.stream_state = 2; }
+void TextureStreamer::picture_ready() {
+    world_.stream_state = 2;
+}
 
 void TextureStreamer::decode_failed() {
     if (stream_texture >= 0) {

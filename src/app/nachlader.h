@@ -23,7 +23,7 @@ struct World;
 // only far sectors use. The sets whose first path has no pack entry were
 // loaded from their own files and are left alone.
 class TextureStreamer {
-public:
+  public:
     // ob_l is the first object the game module appended: streaming looks only
     // at the level's objects 1 .. ob_l - 1.
     TextureStreamer(World& world, Platform& platform, TORender& orender, std::string program_dir,
@@ -58,7 +58,7 @@ public:
     int32_t stream_width = 0;
     int32_t stream_height = 0;
 
-private:
+  private:
     void upload();
     bool request();
     void release();

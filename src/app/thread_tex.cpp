@@ -29,7 +29,8 @@ bool TThreadTex::decode() {
         const std::optional<PackEntry> entry = pack_entry_at(pack_path_, entry_index_);
         if (!entry) return false;
         const DecodedImage picture = decode_jpeg(read_pack_entry(pack_path_, *entry));
-        const size_t count = static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
+        const size_t count =
+            static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
         if (picture.channels != 4 || picture.pixels.size() != count * 4) return false;
         // The decoder's rows are already R, G, B, 255 bottom row first: the
         // words GL takes as GL_RGBA bytes.

@@ -12,7 +12,7 @@ class TextureStreamer;
 // texture pack by seeking to it, decodes the JPEG and hands the picture to
 // the main thread, waiting until the main thread has taken it.
 class TThreadTex {
-public:
+  public:
     TThreadTex(TextureStreamer& streamer, std::string pack_path, int64_t entry_index);
 
     // The thread's work.
@@ -24,7 +24,7 @@ public:
     int32_t height = 0;
     std::vector<uint32_t> data;  // bytes R, G, B, 255; bottom row first
 
-private:
+  private:
     bool decode();
 
     TextureStreamer& streamer_;

@@ -11,14 +11,14 @@ using RequestTest = StreamTest;
 
 TEST_F(RequestTest, VisitsWindowSectorsInOrderThenObjectsInIndexOrder) {
     for (int i = 0; i < 7; ++i) add_set("t" + std::to_string(i) + ".jpg");
-    add_object(3, 4);                  // 1: above max_sector
-    add_object(0, 2);                  // 2
-    add_object(1, 1);                  // 3
-    add_object(0, 3, /*wall=*/true);   // 4: an enemy
-    add_object(0, 0);                  // 5
-    add_object(4, 5);                  // 6: outside the window
-    add_object(2, 6);                  // 7
-    add_object(0, 5);                  // 8: the game module's
+    add_object(3, 4);                 // 1: above max_sector
+    add_object(0, 2);                 // 2
+    add_object(1, 1);                 // 3
+    add_object(0, 3, /*wall=*/true);  // 4: an enemy
+    add_object(0, 0);                 // 5
+    add_object(4, 5);                 // 6: outside the window
+    add_object(2, 6);                 // 7
+    add_object(0, 5);                 // 8: the game module's
     world.objekte[2]->name = "Tür";
     write_pack();
     world.current_sector = 1;
@@ -150,7 +150,9 @@ struct FailureCase {
     std::vector<bool> active;  // per set after streaming
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DecodeFailureTest : public StreamTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -163,8 +165,9 @@ TEST_P(DecodeFailureTest, FailedTextureIsSkippedAndStreamingGoesOn) {
             break;
         case Spoil::pack_ends_inside_entry:
             write_pack();
-            std::filesystem::resize_file(dir.path() + "/textures.ums",
-                                         std::filesystem::file_size(dir.path() + "/textures.ums") - 5);
+            std::filesystem::resize_file(
+                dir.path() + "/textures.ums",
+                std::filesystem::file_size(dir.path() + "/textures.ums") - 5);
             break;
         case Spoil::pack_missing:
             world.have_texture_pack = true;
@@ -184,10 +187,10 @@ TEST_P(DecodeFailureTest, FailedTextureIsSkippedAndStreamingGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, DecodeFailureTest,
-    ::testing::Values(FailureCase{"broken_jpeg", Spoil::broken_jpeg, {true, false, true}},
-                      FailureCase{"pack_ends_inside_entry", Spoil::pack_ends_inside_entry,
-                                  {true, true, false}},
-                      FailureCase{"pack_missing", Spoil::pack_missing, {false, false, false}}),
+    ::testing::Values(
+        FailureCase{"broken_jpeg", Spoil::broken_jpeg, {true, false, true}},
+        FailureCase{"pack_ends_inside_entry", Spoil::pack_ends_inside_entry, {true, true, false}},
+        FailureCase{"pack_missing", Spoil::pack_missing, {false, false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

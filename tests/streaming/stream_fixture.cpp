@@ -54,7 +54,9 @@ StreamTest::StreamTest() {
     world.stream_state = 0;
 }
 
-StreamTest::~StreamTest() { streamer_.reset(); }
+StreamTest::~StreamTest() {
+    streamer_.reset();
+}
 
 int32_t StreamTest::add_set(const std::string& pfad1, Rgb colour) {
     TTexture& t = world.add_texture();
@@ -77,7 +79,8 @@ TObjekt& StreamTest::add_object(int32_t sector, int32_t texture, bool wall) {
 void StreamTest::write_pack() {
     const std::vector<uint8_t> pack = write_texture_pack(entries);
     std::ofstream(dir.path() + "/textures.ums", std::ios::binary)
-        .write(reinterpret_cast<const char*>(pack.data()), static_cast<std::streamsize>(pack.size()));
+        .write(reinterpret_cast<const char*>(pack.data()),
+               static_cast<std::streamsize>(pack.size()));
     world.have_texture_pack = true;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/nachlader.h"
 #include "platform/fake_platform.h"
@@ -26,14 +26,14 @@ std::vector<uint8_t> solid_jpeg(Rgb colour, int32_t size = 8);
 
 // A fresh directory, removed with the object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     std::string path() const { return path_.string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -47,7 +47,7 @@ uint32_t texture_bound_by(uint32_t list);
 // images make up the pack, level objects; a GL context for uploads and
 // lists, and the fake platform for the streamer's caption and hand-overs.
 class StreamTest : public ::testing::Test {
-protected:
+  protected:
     StreamTest();
     ~StreamTest() override;
 
@@ -78,7 +78,7 @@ protected:
     std::vector<std::vector<uint8_t>> entries;
     std::vector<std::string> captions;  // the caption after each request
 
-private:
+  private:
     std::unique_ptr<TextureStreamer> streamer_;
 };
 

@@ -55,8 +55,10 @@ TEST_F(UploadTest, PictureIsUploadedBottomRowFirst) {
     std::vector<uint8_t> rgb;
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            if (y < 8) rgb.insert(rgb.end(), {230, 10, 10});
-            else rgb.insert(rgb.end(), {10, 10, 230});
+            if (y < 8)
+                rgb.insert(rgb.end(), {230, 10, 10});
+            else
+                rgb.insert(rgb.end(), {10, 10, 230});
         }
     }
     const int32_t t = add_set("picture.jpg");
