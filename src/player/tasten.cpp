@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/vrask.h"
 #include "platform/platform.h"
 #include "scene/world.h"
 
@@ -123,9 +124,47 @@ void TTasten::walk(TObjekt* player, const Held& held, double step) {
     }
 }
 
+void TTasten::weapon_keys() {
+    if (platform_.key_down(Key::MouseLeft)) vrask->shoot_gun();
+    if (platform_.key_down(Key::R)) vrask->reload_gun();
+    kick_key();
+}
+
+void TTasten::kick_key() {
+    if (!platform_.key_down(Key::E)) return;
+    TAnimation& leg = vrask->weapon_animation(9);
+    if (leg.active || vrask->weapon_animation(2).active) return;
+    vrask->kick();
+    leg.start(platform_.ticks(), platform_.ticks());
+    vrask->weapon_animation(10).start(platform_.ticks(), platform_.ticks());
+}
+
+void TTasten::tilt_weapon(const Held& held) {
+    double& t = vrask->weapon_part(9).pos[3];
+    if (!platform_.key_down(Key::Ctrl)) {
+        if (held.left && t < 8) t += 0.5;
+        if (held.right && t > -8) t -= 0.5;
+    }
+    if (t < 0 && !held.right) t += 0.5;
+    if (t > 0 && !held.left) t -= 0.5;
+}
+
+void TTasten::spin_drums() {
+    const TAnimation& shot = vrask->weapon_animation(2);
+    if (shot.active && shot.frame > 250 && shot.frame < 350) {
+        vrask->weapon_part(2).pos[3] += 9;
+        vrask->weapon_part(3).pos[3] -= 9;
+    }
+}
+
 void TTasten::OTasten() {
     const Held held = press_walking_keys();
     walk(world_.objekt_at(0), held, step_length());
+    if (vrask == nullptr) return;
+    if (held.any()) vrask->shake_gun();
+    weapon_keys();
+    tilt_weapon(held);
+    spin_drums();
 }
 
 }  // namespace umo

@@ -34,12 +34,20 @@ class TTasten {
     // The walking keys down in this frame.
     struct Held {
         bool left = false, right = false, forward = false, back = false;
+        bool any() const { return left || right || forward || back; }
     };
 
     Direction direction(const TObjekt& player) const;
     Held press_walking_keys();
     double step_length() const;
     void walk(TObjekt* player, const Held& held, double step);
+    // The game module's keys: fire, reload and kick.
+    void weapon_keys();
+    void kick_key();
+    // Weapon part 9 leans into sideways steps.
+    void tilt_weapon(const Held& held);
+    // The drums turn while the shot motion passes its middle.
+    void spin_drums();
 
     World& world_;
     Platform& platform_;
