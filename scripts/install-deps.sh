@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libopenal-dev libopenal1 libjpeg-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
   libgtest-dev googletest
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick xfonts-base
 )
 
 missing=()

@@ -192,7 +192,7 @@ uint32_t SdlPlatform::ticks() const {
 void SdlPlatform::message_box(const std::string& caption, const std::string& text) {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
                                  window_) != 0) {
-        std::cerr << caption << ": " << text << std::endl;
+        std::cerr << caption << ": " << text << " (" << SDL_GetError() << ")" << std::endl;
     }
 }
 

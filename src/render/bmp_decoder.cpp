@@ -1,6 +1,7 @@
 #include "render/bmp_decoder.h"
 
 #include <cstdlib>
+#include <variant>
 
 #include "core/error.h"
 #include "core/file_io.h"
@@ -39,9 +40,18 @@ bool supported_encoding(std::span<const uint8_t> file, uint16_t bpp, uint32_t co
     return compression == kBitfields && bpp == 32 && standard_masks(file);
 }
 
-}  // namespace
+// The B, G, R bytes of pixel x of a row; palette indices outside the
+// palette give black.
+const uint8_t* pixel_bgr(std::span<const uint8_t> file, const BmpLayout& l, const uint8_t* row,
+                         int32_t x) {
+    static constexpr uint8_t kBlack[3] = {0, 0, 0};
+    if (l.bpp != 8) return row + static_cast<size_t>(x) * (l.bpp / 8);
+    const size_t index = row[x];
+    return index < l.palette_entries ? file.data() + l.palette_begin + index * 4 : kBlack;
+}
 
-DecodeResult decode_bmp(std::span<const uint8_t> file) {
+// Where everything lies, or the refusal of a file that cannot be read.
+std::variant<BmpLayout, DecodeResult> read_layout(std::span<const uint8_t> file) {
     if (file.size() < kHeadersSize) return refuse_data();
     const uint32_t data_offset = le32_at(file, 10);
     const uint32_t info_size = le32_at(file, 14);
@@ -56,7 +66,6 @@ DecodeResult decode_bmp(std::span<const uint8_t> file) {
         !supported_encoding(file, bpp, compression)) {
         return refuse_data();
     }
-
     BmpLayout l;
     l.width = width;
     l.rows = static_cast<int32_t>(rows);
@@ -67,16 +76,17 @@ DecodeResult decode_bmp(std::span<const uint8_t> file) {
     l.palette_begin = 14 + static_cast<size_t>(info_size) + masks;
     l.palette_entries = bpp == 8 && colours_used == 0 ? 256 : colours_used;
     const uint64_t palette_end = l.palette_begin + uint64_t{l.palette_entries} * 4;
-    if (uint64_t{14} + info_size > file.size() || palette_end > file.size()) {
-        return DecodeResult::refused(kCaption, "Error reading palette");
-    }
+    if (palette_end > file.size()) return DecodeResult::refused(kCaption, "Error reading palette");
     // Writers that leave the data offset empty put the pixels after the palette.
     l.pixel_begin = data_offset >= palette_end ? data_offset : static_cast<size_t>(palette_end);
     l.stride = (static_cast<size_t>(width) * bpp + 31) / 32 * 4;
     const size_t row_bytes = (static_cast<size_t>(width) * bpp + 7) / 8;
     const uint64_t needed = l.rows == 0 ? 0 : uint64_t{l.stride} * (l.rows - 1) + row_bytes;
     if (uint64_t{l.pixel_begin} + needed > file.size()) return refuse_data();
+    return l;
+}
 
+DecodedImage convert_rows(std::span<const uint8_t> file, const BmpLayout& l) {
     DecodedImage image;
     image.width = l.width;
     image.height = l.rows;
@@ -87,20 +97,21 @@ DecodeResult decode_bmp(std::span<const uint8_t> file) {
         const uint8_t* src = file.data() + l.pixel_begin + l.stride * static_cast<size_t>(file_row);
         uint8_t* dst = image.pixels.data() + static_cast<size_t>(r) * l.width * 3;
         for (int32_t x = 0; x < l.width; ++x, dst += 3) {
-            const uint8_t* bgr = src;
-            if (l.bpp == 8) {
-                static constexpr uint8_t kBlack[3] = {0, 0, 0};
-                const size_t index = src[x];
-                bgr = index < l.palette_entries ? file.data() + l.palette_begin + index * 4 : kBlack;
-            } else {
-                bgr = src + static_cast<size_t>(x) * (l.bpp / 8);
-            }
+            const uint8_t* bgr = pixel_bgr(file, l, src, x);
             dst[0] = bgr[2];
             dst[1] = bgr[1];
             dst[2] = bgr[0];
         }
     }
-    return DecodeResult::decoded(std::move(image));
+    return image;
+}
+
+}  // namespace
+
+DecodeResult decode_bmp(std::span<const uint8_t> file) {
+    std::variant<BmpLayout, DecodeResult> layout = read_layout(file);
+    if (auto* refusal = std::get_if<DecodeResult>(&layout)) return std::move(*refusal);
+    return DecodeResult::decoded(convert_rows(file, std::get<BmpLayout>(layout)));
 }
 
 DecodeResult decode_bmp_file(const std::string& path, const std::string& shown_path) {

@@ -68,7 +68,7 @@ void paint_sky_and_ground(Canvas& c) {
 }
 
 void paint_moon(Canvas& c) {
-    const double cx = 338, cy = 70, r = 26;
+    const double cx = 394, cy = 52, r = 22;
     for (int y = 0; y < kHorizon; ++y) {
         for (int x = 0; x < kSplashWidth; ++x) {
             const double d = std::hypot(x - cx, y - cy);

@@ -109,7 +109,7 @@ awk_true() {
 
 # Window ids of top-level windows whose name matches $1.
 windows_named() {
-    xwininfo -root -tree 2>/dev/null | grep -F "\"$1\"" | awk '{print $1}'
+    xwininfo -root -tree 2>/dev/null | grep -E "^ *0x[0-9a-f]+ \"$1\":" | awk '{print $1}'
 }
 
 wait_for_window() {

@@ -108,7 +108,7 @@ TEST_F(CompilerRender, APackThatEndsEarlyLeavesTheRestUntextured) {
     add_user(0, 0);
     add_user(1, 0);
     std::vector<uint8_t> pack = write_texture_pack({jpeg_of(255, 0, 0), jpeg_of(0, 0, 255)});
-    pack.resize(pack.size() - 10);
+    pack.erase(pack.end() - 10, pack.end());
     dir.write("textures.ums", pack);
     compiler->buildtextures();
     EXPECT_NE(world.texturen[0]->tex[0], 0u);

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "render/display_list.h"
+#include "render/gl_state.h"
 #include "render/texture_loader.h"
 #include "render_fixtures.h"
 #include "writers/image_writers.h"
@@ -37,6 +38,30 @@ protected:
         return pixel(p[0], p[1]);
     }
 };
+
+TEST_F(FrameRender, TheFixedStateIsSetForTheWholeRun) {
+    world.clear_color = {0.25, 0.5, 1};
+    set_gl_state(world);
+    GLfloat clear[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    EXPECT_EQ(clear[0], 0.25f);
+    EXPECT_EQ(clear[1], 0.5f);
+    EXPECT_EQ(clear[2], 1.0f);
+    EXPECT_EQ(clear[3], 0.0f);
+    for (const GLenum cap : {GL_DEPTH_TEST, GL_CULL_FACE, GL_ALPHA_TEST}) EXPECT_TRUE(glIsEnabled(cap));
+    GLint shade = 0, depth = 0, alpha = 0, mode = 0;
+    GLfloat ref = 0;
+    glGetIntegerv(GL_SHADE_MODEL, &shade);
+    glGetIntegerv(GL_DEPTH_FUNC, &depth);
+    glGetIntegerv(GL_ALPHA_TEST_FUNC, &alpha);
+    glGetFloatv(GL_ALPHA_TEST_REF, &ref);
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    EXPECT_EQ(shade, GL_SMOOTH);
+    EXPECT_EQ(depth, GL_LEQUAL);
+    EXPECT_EQ(alpha, GL_GREATER);
+    EXPECT_NEAR(ref, 0.01f, 1e-6);
+    EXPECT_EQ(mode, GL_PROJECTION);
+}
 
 TEST_F(FrameRender, ATexturedSquareShowsItsImageUprightWithTheFirstFileRowAtTheBottom) {
     test::RenderDir dir;
@@ -164,6 +189,49 @@ TEST_F(FrameRender, BadCornersAndTextureIndicesAreSkipped) {
     o.flache[1][0].point = 1;
     draw_frames(1);
     EXPECT_TRUE(near_rgb(at(-0.5, 0.5, 4), {255, 255, 255, 255}, 0));
+}
+
+TEST_F(FrameRender, SettextureBindsTheSlotsOnUnitsOneToThree) {
+    const std::vector<uint8_t> px = test::solid_rgba(1, 1, {9, 9, 9, 255});
+    TTexture& set = add_texture_set(1, 1, px);
+    set.spec = set.bump = true;
+    set.tex[1] = create_texture(1, 1, GL_RGBA, px.data());
+    set.tex[2] = create_texture(1, 1, GL_RGBA, px.data());
+    TObjekt& o = add_square(4, 1);
+    o.texture = 0;
+    o.flache = {Face{Corner{1, 500, 250}, Corner{2, 500, 250}, Corner{3, 500, 250}}};
+    orender.ob = &o;
+    orender.vollRender();
+    for (int slot = 0; slot < 3; ++slot) {
+        glActiveTexture(GL_TEXTURE1 + slot);
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        EXPECT_EQ(static_cast<uint32_t>(bound), set.tex[slot]) << slot;
+        EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D)) << slot;
+        EXPECT_EQ(glIsEnabled(GL_TEXTURE_GEN_S), slot > 0) << slot;
+        EXPECT_EQ(glIsEnabled(GL_TEXTURE_GEN_T), slot > 0) << slot;
+        GLfloat st[4] = {};
+        glGetFloatv(GL_CURRENT_TEXTURE_COORDS, st);
+        EXPECT_EQ(st[0], 0.5f) << slot;
+        EXPECT_EQ(st[1], 0.25f) << slot;
+        GLint gen = 0;
+        glGetTexGeniv(GL_S, GL_TEXTURE_GEN_MODE, &gen);
+        const GLint expected_gen[3] = {GL_EYE_LINEAR, GL_SPHERE_MAP, GL_EYE_LINEAR};
+        EXPECT_EQ(gen, expected_gen[slot]) << slot;
+    }
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+}
+
+TEST_F(FrameRender, WithoutTextureSetsNoUnitIsTouched) {
+    add_square(4, 1).texture = 0;
+    draw_frames(1);
+    for (const GLenum unit : {GL_TEXTURE1, GL_TEXTURE2, GL_TEXTURE3}) {
+        glActiveTexture(unit);
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    }
+    const auto p = project(0.5, 0.5, 4);
+    EXPECT_TRUE(near_rgb(pixel(p[0], p[1]), {255, 255, 255, 255}, 0));
 }
 
 // The modelview matrix after f runs on an identity matrix.

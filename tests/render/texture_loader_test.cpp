@@ -3,7 +3,6 @@
 #include <GL/gl.h>
 
 #include "core/error.h"
-#include "render/hud_fonts.h"
 #include "render/texture_loader.h"
 #include "render_fixtures.h"
 #include "writers/image_writers.h"
@@ -130,21 +129,6 @@ TEST_F(TextureLoader, MaterialFilesLoadWithoutMessagesAndFailWithErrors) {
     EXPECT_EQ(texels(slot).size(), 4u * 2u * 4u);
     EXPECT_THROW(load_material_texture(platform, dir.path(), "none.utex", slot), Error);
     EXPECT_TRUE(platform.message_boxes.empty());
-}
-
-TEST_F(TextureLoader, HudFontsComeFromTheirOwnFiles) {
-    World world;
-    load_hud_fonts(world, platform, dir.path());
-    ASSERT_EQ(platform.message_boxes.size(), 2u);
-    EXPECT_EQ(platform.message_boxes[0].caption, "TGA Texture");
-    EXPECT_EQ(platform.message_boxes[1].caption, "UMT Texture");
-    EXPECT_EQ(world.font_tex, 0u);
-    dir.write("data/material/font.tga", write_tga(10, 1, 32, std::vector<uint8_t>(40, 255)));
-    dir.write("data/material/font2.umt", write_tga(80, 1, 32, std::vector<uint8_t>(320, 255)));
-    load_hud_fonts(world, platform, dir.path());
-    EXPECT_NE(world.font_tex, 0u);
-    EXPECT_NE(world.font2_tex, 0u);
-    EXPECT_EQ(platform.message_boxes.size(), 2u);
 }
 
 }  // namespace

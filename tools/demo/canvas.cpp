@@ -13,7 +13,9 @@ uint8_t to_byte(double v) {
 
 }  // namespace
 
-Rgb mix(Rgb a, Rgb b, double t) { return a * (1 - t) + b * t; }
+Rgb mix(Rgb a, Rgb b, double t) {
+    return a * (1 - t) + b * t;
+}
 
 Canvas::Canvas(int32_t width, int32_t height)
     : width_(width),
@@ -34,9 +36,15 @@ void Canvas::shade(const Shader& shader) {
     }
 }
 
-Rgb& Canvas::at(int32_t x, int32_t y) { return colour_[index(x, y)]; }
-Rgb Canvas::at(int32_t x, int32_t y) const { return colour_[index(x, y)]; }
-double& Canvas::alpha(int32_t x, int32_t y) { return alpha_[index(x, y)]; }
+Rgb& Canvas::at(int32_t x, int32_t y) {
+    return colour_[index(x, y)];
+}
+Rgb Canvas::at(int32_t x, int32_t y) const {
+    return colour_[index(x, y)];
+}
+double& Canvas::alpha(int32_t x, int32_t y) {
+    return alpha_[index(x, y)];
+}
 
 void Canvas::blend(int32_t x, int32_t y, Rgb colour, double a) {
     Rgb& c = at(x, y);

@@ -11,15 +11,21 @@ struct Rgb {
     double r = 0, g = 0, b = 0;
 };
 
-inline Rgb operator*(Rgb c, double k) { return {c.r * k, c.g * k, c.b * k}; }
-inline Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
-inline Rgb operator*(Rgb a, Rgb b) { return {a.r * b.r, a.g * b.g, a.b * b.b}; }
+inline Rgb operator*(Rgb c, double k) {
+    return {c.r * k, c.g * k, c.b * k};
+}
+inline Rgb operator+(Rgb a, Rgb b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
+inline Rgb operator*(Rgb a, Rgb b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b};
+}
 Rgb mix(Rgb a, Rgb b, double t);
 
 // A picture being painted: colour and coverage per pixel, row 0 at the top
 // (the top of the texture as it stands on a wall).
 class Canvas {
-public:
+  public:
     // The colour of a pixel from u (0 at the left edge) and v (0 at the top)
     // in 0..1 across the picture.
     using Shader = std::function<Rgb(double u, double v)>;
@@ -40,7 +46,7 @@ public:
     // R, G, B, A bytes, bottom row first (as a TGA stores them).
     std::vector<uint8_t> rgba_bottom_first() const;
 
-private:
+  private:
     size_t index(int32_t x, int32_t y) const;
 
     int32_t width_, height_;

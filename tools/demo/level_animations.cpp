@@ -42,7 +42,7 @@ void add_banner_wave(LevelBuilder& b) {
     a->art = 2;
     a->always = true;
     for (const int32_t t : a->keys) {
-        const Mesh m = banner_mesh(t / 2400.0);
+        const Mesh m = banner_mesh((t % 2400) / 2400.0);  // the last pose is the first
         a->punkte.push_back(m.punkte);
         a->fnormals.push_back(m.flachnormals);
         a->normals.push_back(m.normals);
@@ -55,9 +55,15 @@ void add_torch_flicker(LevelBuilder& b) {
                        {1600, 1400, 1150, 950, 800, 550, 400, 200, 0}, kLinear);
     a->always = true;
     light_keys(*a, *b.game().lichter[static_cast<size_t>(b.light("Fackel"))],
-               {{200, 115, 50, 255}, {230, 140, 60, 255}, {170, 90, 40, 255},
-                {215, 125, 55, 255}, {150, 80, 35, 255}, {235, 150, 70, 255},
-                {190, 105, 45, 255}, {225, 135, 60, 255}, {200, 115, 50, 255}});
+               {{200, 115, 50, 255},
+                {230, 140, 60, 255},
+                {170, 90, 40, 255},
+                {215, 125, 55, 255},
+                {150, 80, 35, 255},
+                {235, 150, 70, 255},
+                {190, 105, 45, 255},
+                {225, 135, 60, 255},
+                {200, 115, 50, 255}});
     b.add_animation(std::move(a));
 }
 
@@ -71,8 +77,8 @@ void add_lamp_sway(LevelBuilder& b, const std::string& lamp, double phase_sign) 
 }
 
 void add_bell_swing(LevelBuilder& b) {
-    auto a = animation(b, "Glocke.Laeuten", "Glocke", {2400, 2000, 1500, 1000, 600, 250, 0},
-                       kEaseInOut);
+    auto a =
+        animation(b, "Glocke.Laeuten", "Glocke", {2400, 2000, 1500, 1000, 600, 250, 0}, kEaseInOut);
     const TObjekt& o = b.objekt(b.object("Glocke"));
     for (const double rx : {0.0, 4.0, -8.0, 14.0, -20.0, 26.0, 0.0}) {
         a->pos.push_back(pose_of(o, rx, 0, 0));
@@ -103,7 +109,7 @@ void add_light_events(LevelBuilder& b) {
     auto pulse = animation(b, "Kristall.Puls", "Kammer.Kristall", {2000, 1000, 0}, kEaseInOut);
     light_keys(*pulse, crystal, {{70, 190, 115, 255}, {130, 255, 180, 255}, {70, 190, 115, 255}});
     b.add_animation(std::move(pulse));
-    auto wake = animation(b, "Kristall.Erwachen", "Kammer.Kristall", {1200, 0}, kEaseIn);
+    auto wake = animation(b, "Kristall.Erwachen", "Kammer.Kristall", {700, 0}, kEaseIn);
     wake->pingpong = true;
     light_keys(*wake, crystal, {{130, 255, 180, 255}, {30, 80, 50, 255}});
     b.add_animation(std::move(wake));

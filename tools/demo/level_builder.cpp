@@ -79,10 +79,13 @@ int32_t LevelBuilder::add_light(TLicht light) {
     return index;
 }
 
-int32_t LevelBuilder::light(const std::string& name) const { return find(lights_, name, "light"); }
+int32_t LevelBuilder::light(const std::string& name) const {
+    return find(lights_, name, "light");
+}
 
 int32_t LevelBuilder::add_animation(std::unique_ptr<TAnimation> animation) {
-    const int32_t index = enter(animations_, animation->name, game_.animationen.size(), "animation");
+    const int32_t index =
+        enter(animations_, animation->name, game_.animationen.size(), "animation");
     game_.animationen.push_back(std::move(animation));
     return index;
 }

@@ -25,7 +25,7 @@ struct ObjectFlags {
 // them and finds materials, objects, lights, animations and sounds by name,
 // so that the layout and the scripts can refer to them by what they are.
 class LevelBuilder {
-public:
+  public:
     LevelBuilder();
 
     GameFile& game() { return game_; }
@@ -52,7 +52,7 @@ public:
     int32_t add_sound(const std::string& stored_path, const std::string& owner);
     int32_t sound(const std::string& stored_path) const;
 
-private:
+  private:
     Random random_;
     GameFile game_;
     std::map<std::string, int32_t> materials_, objects_, lights_, animations_, sounds_;

@@ -15,23 +15,36 @@ bool ends_with(const std::string& s, const std::string& tail) {
 
 const std::vector<LevelImage>& level_images() {
     static const std::vector<LevelImage> images = {
-        {"grass.jpg", paint_grass},       {"cobbles.jpg", paint_cobbles},
-        {"stonewall.jpg", paint_stone_wall}, {"planks.jpg", paint_planks},
-        {"beams.jpg", paint_beams},       {"banner.jpg", paint_banner},
-        {"sky.jpg", paint_sky},           {"water.jpg", paint_water},
-        {"reflection.jpg", paint_reflection}, {"caustics.jpg", paint_caustics},
-        {"metal.jpg", paint_metal},       {"bronze.jpg", paint_bronze},
-        {"flame.jpg", paint_flame},       {"flagstones.jpg", paint_flagstones},
-        {"bricks.jpg", paint_bricks},     {"tiles.jpg", paint_floor_tiles},
-        {"lamp.jpg", paint_lamp_glass},   {"concrete.jpg", paint_concrete},
-        {"door.jpg", paint_door},         {"cryptstone.jpg", paint_crypt_stone},
-        {"marble.jpg", paint_marble},     {"crystal.jpg", paint_crystal},
+        {"grass.jpg", paint_grass},
+        {"cobbles.jpg", paint_cobbles},
+        {"stonewall.jpg", paint_stone_wall},
+        {"planks.jpg", paint_planks},
+        {"beams.jpg", paint_beams},
+        {"banner.jpg", paint_banner},
+        {"sky.jpg", paint_sky},
+        {"water.jpg", paint_water},
+        {"reflection.jpg", paint_reflection},
+        {"caustics.jpg", paint_caustics},
+        {"metal.jpg", paint_metal},
+        {"bronze.jpg", paint_bronze},
+        {"flame.tga", paint_flame},
+        {"flagstones.jpg", paint_flagstones},
+        {"bricks.jpg", paint_bricks},
+        {"tiles.jpg", paint_floor_tiles},
+        {"lamp.jpg", paint_lamp_glass},
+        {"concrete.jpg", paint_concrete},
+        {"door.jpg", paint_door},
+        {"cryptstone.jpg", paint_crypt_stone},
+        {"marble.jpg", paint_marble},
+        {"crystal.jpg", paint_crystal},
         {"grille.tga", paint_iron_grille},
     };
     return images;
 }
 
-std::string stored_texture_path(const std::string& file) { return "data\\Texturen\\" + file; }
+std::string stored_texture_path(const std::string& file) {
+    return "data\\Texturen\\" + file;
+}
 
 std::vector<uint8_t> encode_level_image(const LevelImage& image) {
     const Canvas c = image.paint();

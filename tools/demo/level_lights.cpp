@@ -1,6 +1,5 @@
 #include "demo/level_lights.h"
 
-
 #include "demo/level_plan.h"
 
 namespace umo::demo {
@@ -33,12 +32,10 @@ std::unique_ptr<TFogger> make_fog(LevelBuilder& b, realo at, Color4 ambient, Col
 void add_cobweb(TLine& web, realo corner, double dx, double dz) {
     const auto first = static_cast<int32_t>(web.punkte.size());
     web.punkte.push_back(corner);
-    const realo ends[] = {{corner.x + dx, corner.y, corner.z},
-                          {corner.x + dx * 0.7, corner.y, corner.z + dz * 0.7},
-                          {corner.x, corner.y, corner.z + dz},
-                          {corner.x, corner.y - 0.9, corner.z + dz * 0.6},
-                          {corner.x, corner.y - 1.1, corner.z},
-                          {corner.x + dx * 0.6, corner.y - 0.9, corner.z}};
+    const realo ends[] = {
+        {corner.x + dx, corner.y, corner.z},  {corner.x + dx * 0.7, corner.y, corner.z + dz * 0.7},
+        {corner.x, corner.y, corner.z + dz},  {corner.x, corner.y - 0.9, corner.z + dz * 0.6},
+        {corner.x, corner.y - 1.1, corner.z}, {corner.x + dx * 0.6, corner.y - 0.9, corner.z}};
     const int32_t spokes = 6;
     for (const double k : {1.0, 0.66, 0.36}) {
         for (const realo& e : ends) {
@@ -63,9 +60,9 @@ void add_level_lights(LevelBuilder& b) {
     spot.winkel = 6;
     b.add_light(spot);
     // Far and high: the moon lights every floor alike and the walls by their side.
-    b.add_light(make_light("Mond", {60, 80, -40}, {62, 70, 100, 255}));
+    b.add_light(make_light("Mond", {60, 80, -40}, {95, 105, 140, 255}));
     b.add_light(make_light("Fackel", plan::kTorchLight, {200, 115, 50, 255}));
-    b.add_light(make_light("Krypta.Feuer", plan::kCryptFire, {170, 85, 40, 255}));
+    b.add_light(make_light("Krypta.Feuer", plan::kCryptFire, {150, 75, 35, 255}));
     b.add_light(make_light("Kammer.Kristall", plan::kCrystalLight, {30, 80, 50, 255}));
     TLicht clock = make_light("Uhr", {0, 10, 0}, {255, 255, 255, 255});
     clock.sektion = 9;
@@ -76,7 +73,7 @@ void add_level_lights(LevelBuilder& b) {
 
 void add_level_fog(LevelBuilder& b) {
     auto& fog = b.game().foggers;
-    fog.push_back(make_fog(b, plan::kCourtyardCentre, {170, 175, 205, 0}, {62, 72, 104, 0}, 9, 40));
+    fog.push_back(make_fog(b, plan::kCourtyardCentre, {200, 200, 225, 0}, {62, 72, 104, 0}, 9, 40));
     fog.push_back(make_fog(b, plan::kHallCentre, {160, 165, 130, 0}, {48, 60, 36, 0}, 5, 26));
     fog.push_back(make_fog(b, plan::kCryptCentre, {185, 120, 100, 0}, {72, 26, 20, 0}, 2, 17));
 }

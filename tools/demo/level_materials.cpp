@@ -22,7 +22,6 @@ constexpr MaterialDef kMaterials[] = {
     {"Hof.Himmel", "sky.jpg", nullptr, nullptr},
     {"Hof.Wasser", "water.jpg", "reflection.jpg", "caustics.jpg"},
     {"Hof.Kugel", "metal.jpg", "reflection.jpg", nullptr},
-    {"Hof.Flamme", "flame.jpg", nullptr, nullptr},
     {"Hof.Glocke", "bronze.jpg", nullptr, nullptr},
     {"Treppe.Boden", "flagstones.jpg", nullptr, nullptr},
     {"Treppe.Mauer", "stonewall.jpg", nullptr, nullptr},
@@ -41,15 +40,17 @@ constexpr MaterialDef kMaterials[] = {
     {"Krypta.Stein", "cryptstone.jpg", nullptr, nullptr},
     {"Krypta.Marmor", "marble.jpg", nullptr, nullptr},
     {"Krypta.Metall", "metal.jpg", nullptr, nullptr},
-    {"Krypta.Flamme", "flame.jpg", nullptr, nullptr},
     {"Kammer.Boden", "tiles.jpg", nullptr, nullptr},
     {"Kammer.Marmor", "marble.jpg", nullptr, nullptr},
     {"Kammer.Stein", "cryptstone.jpg", nullptr, nullptr},
     {"Kammer.Kristall", "crystal.jpg", nullptr, nullptr},
     {"Gitter", "grille.tga", nullptr, nullptr},
+    {"Flamme", "flame.tga", nullptr, nullptr},
 };
 
-std::string path_or_none(const char* file) { return file ? stored_texture_path(file) : "x"; }
+std::string path_or_none(const char* file) {
+    return file ? stored_texture_path(file) : "x";
+}
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace umo::demo {
 // objects that use it, and one shared by sectors far apart would be released
 // and loaded again over and over. The multi-layer materials are in sector 0,
 // whose layers 2 and 3 the texture pack loads at start-up. The TGA comes
-// last, where no entry of the pack is looked for after it.
+// TGAs come last, where no entry of the pack is looked for after them.
 void add_level_materials(LevelBuilder& b);
 
 }  // namespace umo::demo

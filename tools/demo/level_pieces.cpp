@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "demo/props.h"
 #include "demo/vec.h"
 
 namespace umo::demo {
@@ -16,8 +17,7 @@ Box grown(const Box& box, double by) {
     return {{box.lo.x - by, box.lo.y, box.lo.z - by}, {box.hi.x + by, box.hi.y, box.hi.z + by}};
 }
 
-Box wall_piece(const Box& wall, bool along_x, double from, double to, double bottom,
-               double top) {
+Box wall_piece(const Box& wall, bool along_x, double from, double to, double bottom, double top) {
     Box piece = wall;
     piece.lo.y = bottom;
     piece.hi.y = top;
@@ -40,16 +40,16 @@ Mesh box_mesh(const Box& box, double repeat, unsigned faces) {
 }
 
 int32_t add_floor(LevelBuilder& b, const std::string& name, int32_t sector,
-                  const std::string& material, double x0, double z0, double x1, double z1,
-                  double y, double repeat) {
+                  const std::string& material, double x0, double z0, double x1, double z1, double y,
+                  double repeat) {
     Mesh m;
     const double k = 1.0 / repeat;
     // Seen from above: u along +x and v along -z put the front upwards.
     add_grid(m, {x0, y, z1}, {x1 - x0, 0, 0}, {0, 0, z0 - z1}, kCell, {{k, 0, 0}, {0, 0, -k}});
     ObjectFlags flags;
     flags.boden = true;
-    return b.add_object(name, sector, material, std::move(m),
-                        {(x0 + x1) / 2, y, (z0 + z1) / 2}, flags);
+    return b.add_object(name, sector, material, std::move(m), {(x0 + x1) / 2, y, (z0 + z1) / 2},
+                        flags);
 }
 
 int32_t add_solid(LevelBuilder& b, const std::string& name, int32_t sector,
@@ -72,9 +72,8 @@ int32_t add_decor(LevelBuilder& b, const std::string& name, int32_t sector,
                         ObjectFlags{});
 }
 
-void add_wall(LevelBuilder& b, const std::string& name, int32_t sector,
-              const std::string& material, const Box& box, bool along_x,
-              const std::vector<Opening>& openings, double repeat) {
+void add_wall(LevelBuilder& b, const std::string& name, int32_t sector, const std::string& material,
+              const Box& box, bool along_x, const std::vector<Opening>& openings, double repeat) {
     int32_t n = 0;
     auto piece = [&](double from, double to, double bottom, double top) {
         if (to - from < 1e-6 || top - bottom < 1e-6) return;
@@ -93,8 +92,8 @@ void add_wall(LevelBuilder& b, const std::string& name, int32_t sector,
 }
 
 int32_t add_stairs(LevelBuilder& b, const std::string& name, int32_t sector,
-                   const std::string& material, double x_foot, double z0, double z1,
-                   double base_y, int32_t steps, double rise, double depth, bool toward_plus_x) {
+                   const std::string& material, double x_foot, double z0, double z1, double base_y,
+                   int32_t steps, double rise, double depth, bool toward_plus_x) {
     Mesh m;
     const double dir = toward_plus_x ? 1 : -1;
     // Only the treads and the risers show: the flight stands between walls.
@@ -128,7 +127,20 @@ int32_t add_guard_box(LevelBuilder& b, const std::string& name, int32_t sector,
     flags.boden = true;
     flags.visible = false;
     flags.listed = false;
-    return b.add_object(name, sector, material, box_mesh(box, 1.0), centre_bottom(box), flags);
+    // Never drawn: one cell per side is enough for the physics.
+    Mesh m;
+    add_box(m, box.lo, box.hi, 1.0, 1e9);
+    return b.add_object(name, sector, material, std::move(m), centre_bottom(box), flags);
+}
+
+int32_t add_flame(LevelBuilder& b, const std::string& name, realo base, double height,
+                  double width) {
+    Mesh m = flame_mesh(height, width);
+    m.translate(base);
+    ObjectFlags flags;
+    flags.light = false;
+    flags.culling = true;
+    return b.add_object(name, kUnstreamedSector, "Flamme", std::move(m), base, flags);
 }
 
 int32_t add_zombie_marker(LevelBuilder& b, const std::string& name, int32_t sector,

@@ -9,7 +9,9 @@ namespace umo::demo {
 
 namespace {
 
-realo point_of(const Mesh& m, const Corner& c) { return m.punkte[static_cast<size_t>(c.point - 1)]; }
+realo point_of(const Mesh& m, const Corner& c) {
+    return m.punkte[static_cast<size_t>(c.point - 1)];
+}
 
 realo face_cross(const Mesh& m, const Face& f) {
     const realo a = point_of(m, f[0]);
@@ -38,8 +40,7 @@ TexAxes side_axes(realo n, double repeat) {
 }
 
 // One side of the box lo..hi whose outward normal is n, facing along facing.
-void add_box_side(Mesh& m, realo lo, realo hi, realo n, realo facing, double repeat,
-                  double cell) {
+void add_box_side(Mesh& m, realo lo, realo hi, realo n, realo facing, double repeat, double cell) {
     const realo size = hi - lo;
     realo origin, u, v;
     if (n.x != 0) {
@@ -64,8 +65,8 @@ void add_box_side(Mesh& m, realo lo, realo hi, realo n, realo facing, double rep
 }
 
 const BoxSide kSides[] = {
-    {kPosX, {1, 0, 0}}, {kNegX, {-1, 0, 0}}, {kPosY, {0, 1, 0}},
-    {kNegY, {0, -1, 0}}, {kPosZ, {0, 0, 1}}, {kNegZ, {0, 0, -1}},
+    {kPosX, {1, 0, 0}},  {kNegX, {-1, 0, 0}}, {kPosY, {0, 1, 0}},
+    {kNegY, {0, -1, 0}}, {kPosZ, {0, 0, 1}},  {kNegZ, {0, 0, -1}},
 };
 
 }  // namespace
@@ -199,7 +200,8 @@ void add_sphere(Mesh& m, realo centre, double radius, int32_t rings, int32_t seg
         const double lat = std::numbers::pi * (double(i) / rings - 0.5);
         for (int32_t j = 0; j <= segments; ++j) {
             const double lon = 2 * std::numbers::pi * j / segments;
-            const realo n{std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon)};
+            const realo n{std::cos(lat) * std::sin(lon), std::sin(lat),
+                          std::cos(lat) * std::cos(lon)};
             ids[i].push_back(m.add_point(centre + n * radius, n));
         }
     }

@@ -59,8 +59,7 @@ enum BoxFaces : unsigned {
 
 // An axis-aligned box between lo and hi, seen from outside; each face is
 // mapped on its own plane, repeat units to one texture, upright on the sides.
-void add_box(Mesh& m, realo lo, realo hi, double repeat, double cell,
-             unsigned faces = kAllFaces);
+void add_box(Mesh& m, realo lo, realo hi, double repeat, double cell, unsigned faces = kAllFaces);
 // The same box seen from inside (a shell around the viewer).
 void add_inner_box(Mesh& m, realo lo, realo hi, double repeat, double cell);
 

@@ -7,9 +7,13 @@ namespace umo::demo {
 
 namespace {
 
-int32_t wrap(int32_t i, int32_t period) { return ((i % period) + period) % period; }
+int32_t wrap(int32_t i, int32_t period) {
+    return ((i % period) + period) % period;
+}
 
-double fade(double t) { return t * t * (3 - 2 * t); }
+double fade(double t) {
+    return t * t * (3 - 2 * t);
+}
 
 }  // namespace
 
@@ -24,7 +28,9 @@ uint32_t hash32(int32_t x, int32_t y, uint32_t seed) {
     return h;
 }
 
-double hash01(int32_t x, int32_t y, uint32_t seed) { return hash32(x, y, seed) / 4294967296.0; }
+double hash01(int32_t x, int32_t y, uint32_t seed) {
+    return hash32(x, y, seed) / 4294967296.0;
+}
 
 double tiled_noise(double u, double v, int32_t period, uint32_t seed) {
     const double x = u * period, y = v * period;
@@ -76,8 +82,12 @@ double smoothstep(double edge0, double edge1, double x) {
     return t * t * (3 - 2 * t);
 }
 
-double clamp01(double x) { return std::clamp(x, 0.0, 1.0); }
+double clamp01(double x) {
+    return std::clamp(x, 0.0, 1.0);
+}
 
-double wrap01(double x) { return x - std::floor(x); }
+double wrap01(double x) {
+    return x - std::floor(x);
+}
 
 }  // namespace umo::demo

@@ -52,8 +52,14 @@ Mesh banner_mesh(double phase) {
 Mesh bell_mesh() {
     Mesh m;
     add_lathe(m, {0, 0, 0},
-              {{0.31, -0.64}, {0.30, -0.58}, {0.24, -0.50}, {0.19, -0.38}, {0.17, -0.22},
-               {0.15, -0.10}, {0.09, -0.04}, {0.0, 0.0}},
+              {{0.31, -0.64},
+               {0.30, -0.58},
+               {0.24, -0.50},
+               {0.19, -0.38},
+               {0.17, -0.22},
+               {0.15, -0.10},
+               {0.09, -0.04},
+               {0.0, 0.0}},
               16, 1.0);
     return m;
 }
@@ -67,16 +73,15 @@ Mesh door_leaf_mesh() {
              {{0, 0, -1 / kDoorWidth}, {0, 1 / kDoorHeight, 0}, 1.0, 0});
     add_grid(m, {-t, 0, 0}, {0, 0, kDoorWidth}, {0, kDoorHeight, 0}, kCell,
              {{0, 0, 1 / kDoorWidth}, {0, 1 / kDoorHeight, 0}});
-    add_box(m, {-t, 0, 0}, {t, kDoorHeight, kDoorWidth}, 0.5, kCell,
-            kPosY | kNegY | kPosZ | kNegZ);
+    add_box(m, {-t, 0, 0}, {t, kDoorHeight, kDoorWidth}, 0.5, kCell, kPosY | kNegY | kPosZ | kNegZ);
     return m;
 }
 
 Mesh hanging_lamp_mesh() {
     Mesh m;
     add_box(m, {-0.015, -0.6, -0.015}, {0.015, 0, 0.015}, 0.5, kCell);
-    add_lathe(m, {0, -0.62, 0}, {{0.0, -0.34}, {0.1, -0.3}, {0.17, -0.2}, {0.18, -0.12},
-                                 {0.12, -0.02}, {0.04, 0.0}},
+    add_lathe(m, {0, -0.62, 0},
+              {{0.0, -0.34}, {0.1, -0.3}, {0.17, -0.2}, {0.18, -0.12}, {0.12, -0.02}, {0.04, 0.0}},
               14, 1.0);
     return m;
 }
@@ -93,18 +98,25 @@ Mesh ceiling_fan_mesh() {
 Mesh brazier_mesh() {
     Mesh m;
     add_lathe(m, {0, 0, 0},
-              {{0.28, 0.0}, {0.2, 0.06}, {0.07, 0.12}, {0.06, 0.55}, {0.12, 0.62}, {0.3, 0.7},
-               {0.42, 0.85}, {0.4, 0.88}},
+              {{0.28, 0.0},
+               {0.2, 0.06},
+               {0.07, 0.12},
+               {0.06, 0.55},
+               {0.12, 0.62},
+               {0.3, 0.7},
+               {0.42, 0.85},
+               {0.4, 0.88}},
               16, 1.0);
     return m;
 }
 
-Mesh flame_mesh(double height, double radius) {
+Mesh flame_mesh(double height, double width) {
     Mesh m;
-    add_lathe(m, {0, 0, 0},
-              {{0.0, 0.0}, {radius * 0.8, height * 0.15}, {radius, height * 0.35},
-               {radius * 0.6, height * 0.7}, {0.0, height}},
-              10, 1.0);
+    const double h = width / 2;
+    add_grid(m, {-h, 0, 0}, {width, 0, 0}, {0, height, 0}, 1.0,
+             {{1 / width, 0, 0}, {0, 1 / height, 0}, 0.5, 0});
+    add_grid(m, {0, 0, h}, {0, 0, -width}, {0, height, 0}, 1.0,
+             {{0, 0, -1 / width}, {0, 1 / height, 0}, 0.5, 0});
     return m;
 }
 

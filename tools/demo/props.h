@@ -33,8 +33,10 @@ Mesh ceiling_fan_mesh();
 // A brazier standing at the origin: a stem and a bowl 0.85 high.
 Mesh brazier_mesh();
 
-// A flame of the given height standing at the origin (drawn unlit).
-Mesh flame_mesh(double height, double radius);
+// A flame of the given height and width standing at the origin: two crossed
+// upright quads showing the whole picture (drawn unlit and two-sided, its
+// picture's alpha cutting out the shape).
+Mesh flame_mesh(double height, double width);
 
 // A crystal: an eight-sided double point around the origin.
 Mesh crystal_mesh(double radius, double height);

@@ -20,10 +20,11 @@ void build_chamber(LevelBuilder& b) {
               2.0);
     add_solid(b, "Kammer.Mauer.Sued", kSector, "Kammer.Marmor", {{-68, 0, -6.6}, {-56.6, 3.5, -6}},
               2.0);
-    add_decor(b, "Kammer.Decke", kSector, "Kammer.Stein", {{-68.6, kCeiling, -6.6}, {-56.6, 3.5, 6.6}},
-              2.4);
+    add_decor(b, "Kammer.Decke", kSector, "Kammer.Stein",
+              {{-68.6, kCeiling, -6.6}, {-56.6, 3.5, 6.6}}, 2.4);
     // Two steps of 0.3 up to the dais, and the altar on it.
-    add_block(b, "Kammer.Stufe.1", kSector, "Kammer.Marmor", {{-66.5, 0, -3.2}, {-61, 0.3, 3.2}}, 2.0);
+    add_block(b, "Kammer.Stufe.1", kSector, "Kammer.Marmor", {{-66.5, 0, -3.2}, {-61, 0.3, 3.2}},
+              2.0);
     add_block(b, "Kammer.Stufe.2", kSector, "Kammer.Marmor", {{-66.5, 0, -2.4}, {-62.4, 0.6, 2.4}},
               2.0);
     add_solid(b, "Altar", kSector, "Kammer.Stein", {{-65.2, 0.6, -0.8}, {-64.2, 1.45, 0.8}}, 1.2);
@@ -31,8 +32,9 @@ void build_chamber(LevelBuilder& b) {
     crystal.translate(plan::kCrystal);
     ObjectFlags glowing;
     glowing.light = false;
-    add_shape(b, "Kristall", kSector, "Kammer.Kristall", std::move(crystal), plan::kCrystal, glowing);
-    add_zombie_marker(b, "Zombie.Kammer", kSector, "Kammer.Boden", -60, -4.5, 60);
+    add_shape(b, "Kristall", kSector, "Kammer.Kristall", std::move(crystal), plan::kCrystal,
+              glowing);
+    add_zombie_marker(b, "Zombie.Kammer", kSector, "Kammer.Boden", -60, -4.5, 300);
 }
 
 }  // namespace umo::demo

@@ -17,7 +17,8 @@ constexpr double kGateZ = -kDoorWidth / 2;
 void build_corridor(LevelBuilder& b) {
     add_floor(b, "Gang.Boden", kSector, "Gang.Boden", -42, -1, -30, 1, 0, 1.6);
     add_solid(b, "Gang.Mauer.Nord", kSector, "Gang.Beton", {{-42, 0, 1}, {-30.6, 2.35, 1.5}}, 2.0);
-    add_solid(b, "Gang.Mauer.Sued", kSector, "Gang.Beton", {{-42, 0, -1.5}, {-30.6, 2.35, -1}}, 2.0);
+    add_solid(b, "Gang.Mauer.Sued", kSector, "Gang.Beton", {{-42, 0, -1.5}, {-30.6, 2.35, -1}},
+              2.0);
     add_decor(b, "Gang.Decke", kSector, "Gang.Beton", {{-42, kCeiling, -1.5}, {-30.6, 2.35, 1.5}},
               2.0);
     add_wall(b, "Gang.Stirn", kSector, "Gang.Beton", {{kGateX, 0, -1.5}, {-42, 2.35, 1.5}}, false,

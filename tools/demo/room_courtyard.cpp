@@ -37,9 +37,7 @@ void add_grilles(LevelBuilder& b) {
         // The picture once over the window: s across, t upwards.
         add_grid(m, {x0, 0.9, -9.3}, {2, 0, 0}, {0, 1.3, 0}, 1.0,
                  {{0.5, 0, 0}, {0, 1 / 1.3, 0}, -x0 * 0.5, -0.9 / 1.3});
-        // Its sector is none the streaming visits: the grille's picture is
-        // loaded once from its own file and stays.
-        add_shape(b, "Hof.Gitter." + std::to_string(++n), -1, "Gitter", std::move(m),
+        add_shape(b, "Hof.Gitter." + std::to_string(++n), kUnstreamedSector, "Gitter", std::move(m),
                   {x0 + 1, 0.9, -9.3}, two_sided);
     }
 }
@@ -57,9 +55,11 @@ void add_pool(LevelBuilder& b) {
     add_block(b, "Becken.Sockel", kSector, "Hof.Mauer", {{7.65, 0, 5.15}, {8.35, 1.1, 5.85}}, 1.5);
     Mesh orb;
     add_sphere(orb, {8, 1.55, 5.5}, 0.45, 12, 20);
-    ObjectFlags smooth;
-    smooth.solid = false;
-    add_shape(b, "Becken.Kugel", kSector, "Hof.Kugel", std::move(orb), {8, 1.55, 5.5}, smooth);
+    // Polished: drawn unlit, the reflection alone shades it.
+    ObjectFlags chrome;
+    chrome.solid = false;
+    chrome.light = false;
+    add_shape(b, "Becken.Kugel", kSector, "Hof.Kugel", std::move(orb), {8, 1.55, 5.5}, chrome);
 }
 
 void add_banner(LevelBuilder& b) {
@@ -80,12 +80,7 @@ void add_torch(LevelBuilder& b) {
     const realo at = plan::kTorchLight;
     add_decor(b, "Fackel.Halter", kSector, "Hof.Holz",
               {{at.x - 0.04, 1.85, -9}, {at.x + 0.04, 1.95, at.z + 0.05}}, 0.5);
-    Mesh flame = flame_mesh(0.4, 0.09);
-    const realo base{at.x, 1.95, at.z};
-    flame.translate(base);
-    ObjectFlags glowing;
-    glowing.light = false;
-    add_shape(b, "Fackel.Flamme", kSector, "Hof.Flamme", std::move(flame), base, glowing);
+    add_flame(b, "Fackel.Flamme", {at.x, 1.93, at.z}, 0.45, 0.24);
 }
 
 void add_crates_and_sign(LevelBuilder& b) {
@@ -94,7 +89,8 @@ void add_crates_and_sign(LevelBuilder& b) {
     add_solid(b, "Hof.Kiste.3", kSector, "Hof.Holz", {{15.2, 0.9, 7.7}, {15.9, 1.6, 8.4}}, 0.7);
     // The sign by the path: the script shows the controls near its post.
     add_solid(b, "Schild", kSector, "Hof.Holz", {{16.95, 0, -2.25}, {17.05, 1.7, -2.15}}, 1.0);
-    add_decor(b, "Schild.Tafel", kSector, "Hof.Holz", {{16.9, 1.05, -2.8}, {17.0, 1.65, -1.6}}, 1.2);
+    add_decor(b, "Schild.Tafel", kSector, "Hof.Holz", {{16.9, 1.05, -2.8}, {17.0, 1.65, -1.6}},
+              1.2);
 }
 
 void add_bell(LevelBuilder& b) {
@@ -118,12 +114,14 @@ void add_surroundings(LevelBuilder& b) {
     ObjectFlags sky;
     sky.light = false;
     Mesh dome;
-    add_inner_box(dome, {-95, -3, -55}, {45, 22, 55}, 30.0, 20.0);
-    add_shape(b, "Himmel", kSector, "Hof.Himmel", std::move(dome), {-25, -3, 0}, sky);
+    // Low enough that the clouds overhead stay clear of the fog; the sides
+    // are far and fade into it.
+    add_inner_box(dome, {-80, -3, -45}, {40, 11, 45}, 18.0, 20.0);
+    add_shape(b, "Himmel", kSector, "Hof.Himmel", std::move(dome), {-20, -3, 0}, sky);
     Mesh fields;
-    add_grid(fields, {-95, -0.03, 55}, {140, 0, 0}, {0, 0, -110}, 10.0,
+    add_grid(fields, {-80, -0.03, 45}, {120, 0, 0}, {0, 0, -90}, 10.0,
              {{1 / 3.0, 0, 0}, {0, 0, -1 / 3.0}});
-    add_shape(b, "Felder", kSector, "Hof.Gras", std::move(fields), {-25, -0.03, 0}, {});
+    add_shape(b, "Felder", kSector, "Hof.Gras", std::move(fields), {-20, -0.03, 0}, {});
 }
 
 }  // namespace

@@ -16,11 +16,12 @@ void add_shell(LevelBuilder& b) {
              false, {{-0.7, 0.7, 0, 1.8}}, 2.4);
     add_wall(b, "Krypta.Mauer.West", kSector, "Krypta.Stein", {{-56.6, 0, -7.6}, {-56, 2.9, 7.6}},
              false, {{-1, 1, 0, 2.0}}, 2.4);
-    add_solid(b, "Krypta.Mauer.Nord", kSector, "Krypta.Stein", {{-56, 0, 7}, {-42.6, 2.9, 7.6}}, 2.4);
+    add_solid(b, "Krypta.Mauer.Nord", kSector, "Krypta.Stein", {{-56, 0, 7}, {-42.6, 2.9, 7.6}},
+              2.4);
     add_solid(b, "Krypta.Mauer.Sued", kSector, "Krypta.Stein", {{-56, 0, -7.6}, {-42.6, 2.9, -7}},
               2.4);
-    add_decor(b, "Krypta.Decke", kSector, "Krypta.Stein", {{-56.6, kCeiling, -7.6}, {-42.3, 3.0, 7.6}},
-              2.4);
+    add_decor(b, "Krypta.Decke", kSector, "Krypta.Stein",
+              {{-56.6, kCeiling, -7.6}, {-42.3, 3.0, 7.6}}, 2.4);
 }
 
 void add_pillars_and_tombs(LevelBuilder& b) {
@@ -51,12 +52,7 @@ void add_brazier(LevelBuilder& b) {
     add_shape(b, "Feuerschale", kSector, "Krypta.Metall", std::move(bowl), base, smooth);
     add_guard_box(b, "Feuerschale.guard", kSector, "Krypta.Metall",
                   {{base.x - 0.65, 0, base.z - 0.65}, {base.x + 0.65, 1.2, base.z + 0.65}});
-    Mesh flame = flame_mesh(0.6, 0.28);
-    const realo fire{base.x, 0.78, base.z};
-    flame.translate(fire);
-    ObjectFlags glowing;
-    glowing.light = false;
-    add_shape(b, "Feuerschale.Flamme", kSector, "Krypta.Flamme", std::move(flame), fire, glowing);
+    add_flame(b, "Feuerschale.Flamme", {base.x, 0.76, base.z}, 0.75, 0.6);
 }
 
 }  // namespace
@@ -65,7 +61,7 @@ void build_crypt(LevelBuilder& b) {
     add_shell(b);
     add_pillars_and_tombs(b);
     add_brazier(b);
-    add_zombie_marker(b, "Zombie.Krypta", kSector, "Krypta.Boden", -53.5, 5.0, 150);
+    add_zombie_marker(b, "Zombie.Krypta", kSector, "Krypta.Boden", -53.5, 5.0, 170);
 }
 
 }  // namespace umo::demo

@@ -12,16 +12,16 @@ constexpr double kCeiling = 3.6;
 
 void add_shell(LevelBuilder& b) {
     add_floor(b, "Halle.Boden", kSector, "Halle.Boden", -30, -8, -15.2, 8, 0, 3.2);
-    add_wall(b, "Halle.Mauer.Ost", kSector, "Halle.Mauer", {{-15.2, 0, -8.6}, {-14.6, kCeiling, 8.6}},
-             false, {{-1.2, 1.2, 0, kCeiling}}, 1.6);
-    add_solid(b, "Halle.Mauer.Nord", kSector, "Halle.Mauer", {{-30.6, 0, 8}, {-15.2, kCeiling, 8.6}},
-              1.6);
+    add_wall(b, "Halle.Mauer.Ost", kSector, "Halle.Mauer",
+             {{-15.2, 0, -8.6}, {-14.6, kCeiling, 8.6}}, false, {{-1.2, 1.2, 0, kCeiling}}, 1.6);
+    add_solid(b, "Halle.Mauer.Nord", kSector, "Halle.Mauer",
+              {{-30.6, 0, 8}, {-15.2, kCeiling, 8.6}}, 1.6);
     add_solid(b, "Halle.Mauer.Sued", kSector, "Halle.Mauer",
               {{-30.6, 0, -8.6}, {-15.2, kCeiling, -8}}, 1.6);
     add_wall(b, "Halle.Mauer.West", kSector, "Halle.Mauer", {{-30.6, 0, -8}, {-30, kCeiling, 8}},
              false, {{-1, 1, 0, 2.0}}, 1.6);
-    add_decor(b, "Halle.Decke", kSector, "Halle.Decke", {{-30.6, kCeiling, -8.6}, {-14.6, 3.9, 8.6}},
-              2.4);
+    add_decor(b, "Halle.Decke", kSector, "Halle.Decke",
+              {{-30.6, kCeiling, -8.6}, {-14.6, 3.9, 8.6}}, 2.4);
     int32_t n = 0;
     for (const double x : {-19.0, -23.0, -27.0}) {
         add_decor(b, "Halle.Balken." + std::to_string(++n), kSector, "Halle.Decke",
@@ -30,14 +30,15 @@ void add_shell(LevelBuilder& b) {
 }
 
 // The landing of the stairway goes on as a balcony; its front edge is the
-// ledge, 2.0 above the floor. Rails on its sides, none at the front.
+// ledge, 2.0 above the floor. Rails on its sides, none at the front; they are
+// lower than the eye and stop the player as a step too high.
 void add_balcony(LevelBuilder& b) {
-    add_block(b, "Balkon", kSector, "Halle.Stein", {{-18, 0, -1.2}, {-15.2, plan::kBalconyTop, 1.2}},
-              1.6);
+    add_block(b, "Balkon", kSector, "Halle.Stein",
+              {{-18, 0, -1.2}, {-15.2, plan::kBalconyTop, 1.2}}, 1.6);
     add_block(b, "Balkon.Gelaender.Nord", kSector, "Halle.Holz",
-              {{-18, plan::kBalconyTop, 1.1}, {-15.2, 3.05, 1.2}}, 1.0);
+              {{-18, plan::kBalconyTop, 1.1}, {-15.2, 2.8, 1.2}}, 1.0);
     add_block(b, "Balkon.Gelaender.Sued", kSector, "Halle.Holz",
-              {{-18, plan::kBalconyTop, -1.2}, {-15.2, 3.05, -1.1}}, 1.0);
+              {{-18, plan::kBalconyTop, -1.2}, {-15.2, 2.8, -1.1}}, 1.0);
     // Where the player stands at the edge: the script warns of the drop.
     add_trigger(b, "Balkon.Kante", kSector, "Halle.Stein", {-17.6, 3.0, 0});
 }
@@ -52,7 +53,8 @@ void add_furniture(LevelBuilder& b) {
     }
     add_solid(b, "Halle.Kiste.1", kSector, "Halle.Holz", {{-29.4, 0, 6.0}, {-28.5, 0.9, 6.9}}, 0.9);
     add_solid(b, "Halle.Kiste.2", kSector, "Halle.Holz", {{-29.3, 0, 4.9}, {-28.5, 0.8, 5.7}}, 0.8);
-    add_solid(b, "Halle.Kiste.3", kSector, "Halle.Holz", {{-17.2, 0, -7.4}, {-16.4, 0.8, -6.6}}, 0.8);
+    add_solid(b, "Halle.Kiste.3", kSector, "Halle.Holz", {{-17.2, 0, -7.4}, {-16.4, 0.8, -6.6}},
+              0.8);
 }
 
 void add_fan_and_lamps(LevelBuilder& b) {

@@ -9,7 +9,7 @@ namespace umo::demo {
 // Writes an event script block by block, with the opcodes by name. A block
 // starts with block(), lists its conditions (all must hold), then its actions.
 class ScriptWriter {
-public:
+  public:
     // Keys the key condition knows: letters by their place in the alphabet.
     enum Key : int32_t { kKeyB = 2, kKeyC = 3 };
 
@@ -38,7 +38,7 @@ public:
 
     TSkript done() const { return script_; }
 
-private:
+  private:
     ScriptWriter& op(int32_t code, int32_t target = 0, int32_t amount = 0, int32_t distance = 0) {
         script_.code.push_back({code, target, amount, distance, 0});
         return *this;

@@ -24,8 +24,9 @@ Signal click(double pitch, double decay, uint32_t seed) {
 Signal shot() {
     Signal s = shaped(highpass(noise(0.3, 11), 1500), hit(0.0008, 0.025));
     mix_in(s, shaped(lowpass(noise(0.6, 12), constant(2500)), hit(0.002, 0.11)), 0, 1.2);
-    mix_in(s, shaped(sine(0.5, [](double t) { return 45 + 120 * std::exp(-t / 0.05); }),
-                     hit(0.002, 0.09)),
+    mix_in(s,
+           shaped(sine(0.5, [](double t) { return 45 + 120 * std::exp(-t / 0.05); }),
+                  hit(0.002, 0.09)),
            0, 0.9);
     mix_in(s, shaped(lowpass(noise(1.0, 13), constant(900)), hit(0.01, 0.33)), 0, 0.35);
     normalise(s, 0.95);
@@ -41,7 +42,6 @@ Signal reload() {
     for (int k = 0; k < 8; ++k) mix_in(s, click(5200, 0.004, 40 + k), 0.85 + 0.035 * k, 0.35);
     mix_in(s, click(2600, 0.02, 50), 1.28, 1.2);  // the drum snaps shut
     mix_in(s, shaped(sine(0.2, constant(190)), hit(0.001, 0.03)), 1.28, 0.5);
-    mix_in(s, Signal(samples_for(0.1), 0.0), 1.4, 0);
     normalise(s, 0.45);
     return s;
 }
@@ -114,8 +114,8 @@ Signal hurt_groan() {
 }
 
 Signal player_struck() {
-    Signal s = shaped(sine(0.3, [](double t) { return 50 + 70 * std::exp(-t / 0.03); }),
-                      hit(0.001, 0.06));
+    Signal s =
+        shaped(sine(0.3, [](double t) { return 50 + 70 * std::exp(-t / 0.03); }), hit(0.001, 0.06));
     mix_in(s, shaped(lowpass(noise(0.2, 111), constant(1200)), hit(0.0005, 0.03)), 0, 0.7);
     Voice v;
     v.f0 = [](double t) { return 115 + 40 * std::exp(-t / 0.08); };
@@ -131,8 +131,8 @@ Signal player_struck() {
 
 const std::vector<SoundFile>& game_sounds() {
     static const std::vector<SoundFile> sounds = {
-        {"G_1.wav", shot},   {"G_2.wav", reload},     {"G_3.wav", empty_click},
-        {"G_4.wav", kick},   {"Z_1.wav", groan},      {"Z_2.wav", growl},
+        {"G_1.wav", shot},       {"G_2.wav", reload},        {"G_3.wav", empty_click},
+        {"G_4.wav", kick},       {"Z_1.wav", groan},         {"Z_2.wav", growl},
         {"Z_3.wav", hurt_groan}, {"P_1.wav", player_struck},
     };
     return sounds;

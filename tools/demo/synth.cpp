@@ -12,7 +12,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double time_of(size_t i) { return static_cast<double>(i) / kSampleRate; }
+double time_of(size_t i) {
+    return static_cast<double>(i) / kSampleRate;
+}
 
 // A second-order section (the usual biquad), recomputed as its frequency moves.
 struct Biquad {

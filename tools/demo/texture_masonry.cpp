@@ -23,8 +23,8 @@ struct BlockHit {
 enum class Bond { aligned, half, random };
 
 // rows rows of per_row blocks whose widths vary by irregular (0 = even).
-BlockHit lay_blocks(double u, double v, int32_t rows, int32_t per_row, double irregular,
-                    Bond bond, uint32_t seed) {
+BlockHit lay_blocks(double u, double v, int32_t rows, int32_t per_row, double irregular, Bond bond,
+                    uint32_t seed) {
     const double y = wrap01(v) * rows;
     const auto row = static_cast<int32_t>(std::floor(y));
     std::vector<double> widths(static_cast<size_t>(per_row));
@@ -93,8 +93,8 @@ Canvas paint_stone_wall() {
     return paint(kSize, kSize, [](double u, double v) {
         const BlockHit b = lay_blocks(u, v, 4, 3, 0.8, Bond::random, 21u);
         const double grain = tiled_fbm(u, v, 8, 5, 22u);
-        const double pits = smoothstep(0.62, 0.75, tiled_fbm(u, v, 16, 3, 23u));
-        const Rgb stone = vary({0.58, 0.54, 0.47}, b.id, 0.35) * (0.78 + 0.4 * grain - 0.2 * pits);
+        const double pits = smoothstep(0.6, 0.8, tiled_fbm(u, v, 32, 2, 23u));
+        const Rgb stone = vary({0.58, 0.54, 0.47}, b.id, 0.35) * (0.78 + 0.4 * grain - 0.08 * pits);
         return block_shade(b, stone, {0.25, 0.23, 0.20}, 0.008, 0.03);
     });
 }
@@ -117,8 +117,8 @@ Canvas paint_floor_tiles() {
         const auto row = static_cast<int32_t>(std::floor(wrap01(v) * 4));
         const bool dark = (col + row) % 2 == 1;
         const double wear = tiled_fbm(u, v, 8, 5, 42u);
-        const Rgb tile = (dark ? Rgb{0.50, 0.30, 0.22} : Rgb{0.68, 0.62, 0.50}) *
-                         (0.8 + 0.35 * wear);
+        const Rgb tile =
+            (dark ? Rgb{0.50, 0.30, 0.22} : Rgb{0.68, 0.62, 0.50}) * (0.8 + 0.35 * wear);
         BlockHit straight = b;
         straight.id = hash32(col, row, 43u);
         return block_shade(straight, vary(tile, straight.id, 0.15), {0.22, 0.20, 0.18}, 0.008,
@@ -152,12 +152,13 @@ Canvas paint_flagstones() {
 Canvas paint_marble() {
     return paint(kSize, kSize, [](double u, double v) {
         const BlockHit b = lay_blocks(u, v, 2, 2, 0.0, Bond::half, 71u);
-        const double turb = tiled_fbm(u, v, 4, 5, 72u);
-        const double vein = std::abs(std::sin((u + v + 2.5 * turb) * 2 * 3.14159265358979 * 2));
-        const double dark = std::pow(1 - vein, 6.0);
-        const Rgb base = vary({0.82, 0.80, 0.74}, b.id, 0.12);
-        const Rgb stone = mix(base, Rgb{0.35, 0.42, 0.38}, dark * 0.8) *
-                          (0.9 + 0.15 * tiled_fbm(u, v, 16, 3, 73u));
+        // Veins: where a turbulent stripe pattern crosses zero, thin and dark.
+        const double turb = tiled_fbm(u, v, 3, 5, 72u);
+        const double stripe = std::sin((u + v + 1.6 * turb) * 2 * 3.14159265358979);
+        const double dark = std::exp(-std::pow(stripe * 9, 2));
+        const double clouds = tiled_fbm(u, v, 4, 4, 73u);
+        const Rgb base = vary({0.76, 0.76, 0.74}, b.id, 0.1) * (0.88 + 0.2 * clouds);
+        const Rgb stone = mix(base, Rgb{0.38, 0.40, 0.44}, dark * 0.7);
         return block_shade(b, stone, {0.45, 0.44, 0.40}, 0.004, 0.01);
     });
 }
@@ -165,11 +166,11 @@ Canvas paint_marble() {
 Canvas paint_concrete() {
     return paint(kSize, kSize, [](double u, double v) {
         const double mottle = tiled_fbm(u, v, 4, 6, 81u);
-        const double pores = smoothstep(0.72, 0.8, tiled_noise(u, v, 48, 82u));
-        const double streak = tiled_fbm(u * 4, v, 4, 2, 83u);  // long and thin: downward runs
+        const double pores = smoothstep(0.8, 0.9, tiled_noise(u, v, 64, 82u));
+        const double streak = tiled_fbm(u * 4, v, 4, 2, 83u);   // long and thin: downward runs
         const double seam = std::abs(wrap01(v * 2) - 0.5) * 2;  // form-work joints
-        Rgb c = Rgb{0.52, 0.52, 0.50} * (0.8 + 0.35 * mottle - 0.25 * pores);
-        c = c * (1 - 0.2 * smoothstep(0.55, 0.75, streak));
+        Rgb c = Rgb{0.52, 0.52, 0.50} * (0.8 + 0.35 * mottle - 0.12 * pores);
+        c = c * (1 - 0.15 * smoothstep(0.5, 0.8, streak));
         return c * (1 - 0.35 * smoothstep(0.96, 0.99, seam));
     });
 }

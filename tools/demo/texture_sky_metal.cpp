@@ -107,15 +107,27 @@ Canvas paint_crystal() {
 }
 
 Canvas paint_flame() {
-    // Not tiled: hot at the bottom centre, tongues licking upwards.
-    return paint(kSize, kSize, [](double u, double v) {
-        const double up = 1 - v;  // 0 at the bottom
-        const double lick = tiled_fbm(u, v, 4, 4, 261u);
-        const double width = 0.42 * (1 - up) + 0.08;
-        const double d = std::abs(u - 0.5) / width + up * 0.6 + (lick - 0.5) * 0.7;
-        const double heat = std::clamp(1.2 - d, 0.0, 1.0);
-        return mix(Rgb{0.35, 0.05, 0.0}, mix(Rgb{1.0, 0.55, 0.1}, Rgb{1.0, 0.95, 0.7}, heat), heat);
-    });
+    // Not tiled: a tongue of fire, widest low down and drawn out to a point,
+    // white-hot inside and red at the rim; outside it the picture is clear.
+    const int32_t w = 128, h = 256;
+    Canvas c(w, h);
+    for (int32_t y = 0; y < h; ++y) {
+        for (int32_t x = 0; x < w; ++x) {
+            const double u = (x + 0.5) / w, up = 1 - (y + 0.5) / h;
+            const double lick = tiled_fbm(u, up, 4, 4, 261u) - 0.5;
+            // A round bottom up to 0.3 of the height, then a taper to the tip.
+            const double bulb = (0.3 - up) / 0.3;
+            const double half = 0.42 * (up < 0.3 ? std::sqrt(std::max(0.0, 1 - bulb * bulb))
+                                                 : std::pow((1 - up) / 0.7, 1.4));
+            const double d = std::abs(u - 0.5 - 0.18 * lick * up) / std::max(half, 1e-3);
+            const double heat = std::clamp((1 - d) * (1.15 - 0.7 * up), 0.0, 1.0);
+            c.at(x, y) =
+                mix(mix(Rgb{0.85, 0.18, 0.02}, Rgb{1.0, 0.55, 0.1}, std::min(1.0, heat * 2)),
+                    Rgb{1.0, 0.95, 0.72}, std::max(0.0, heat * 2 - 1));
+            c.alpha(x, y) = smoothstep(1.0, 0.7, d + 0.25 * std::max(0.0, lick) * up);
+        }
+    }
+    return c;
 }
 
 Canvas paint_lamp_glass() {
@@ -139,7 +151,8 @@ Canvas paint_iron_grille() {
             const double px = x + 0.5, py = y + 0.5;
             double d = std::min({px, kSize - px, py, kSize - py}) - frame;
             for (int32_t k = 1; k <= 5; ++k) d = std::min(d, std::abs(px - k * kSize / 6.0) - bar);
-            for (double rail : {kSize * 0.3, kSize * 0.7}) d = std::min(d, std::abs(py - rail) - bar);
+            for (double rail : {kSize * 0.3, kSize * 0.7})
+                d = std::min(d, std::abs(py - rail) - bar);
             for (int32_t k = 0; k < 6; ++k) {
                 const double cx = (k + 0.5) * kSize / 6.0, cy = kSize * 0.5;
                 d = std::min(d, std::abs(std::hypot(px - cx, py - cy) - 13) - 3);

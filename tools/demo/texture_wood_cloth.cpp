@@ -82,13 +82,15 @@ Canvas paint_grass() {
 }
 
 Canvas paint_planks() {
-    return paint(kSize, kSize,
-                 [](double u, double v) { return wood(u, v, 4, {0.56, 0.40, 0.24}, 111u); });
+    return paint(kSize, kSize, [](double u, double v) {
+        return wood(u, v, 4, {0.56, 0.40, 0.24}, 111u);
+    });
 }
 
 Canvas paint_beams() {
-    return paint(kSize, kSize,
-                 [](double u, double v) { return wood(u, v, 3, {0.36, 0.24, 0.14}, 121u); });
+    return paint(kSize, kSize, [](double u, double v) {
+        return wood(u, v, 3, {0.36, 0.24, 0.14}, 121u);
+    });
 }
 
 Canvas paint_door() {

@@ -31,7 +31,9 @@ void Canvas::paint(const PixelRect& rect, const Shader& shader) {
 
 namespace {
 
-uint8_t channel(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+uint8_t channel(double v) {
+    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
 
 }  // namespace
 

@@ -13,8 +13,12 @@ struct Rgb {
     double r = 0, g = 0, b = 0;
 };
 
-inline Rgb operator*(Rgb c, double k) { return {c.r * k, c.g * k, c.b * k}; }
-inline Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
+inline Rgb operator*(Rgb c, double k) {
+    return {c.r * k, c.g * k, c.b * k};
+}
+inline Rgb operator+(Rgb a, Rgb b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
 Rgb mix(Rgb a, Rgb b, double t);
 
 // A region of a square texture in pixels, y downwards, x1 and y1 exclusive.
@@ -28,7 +32,7 @@ struct PixelRect {
 // coordinates: u from the region's left to its right, v from its bottom to
 // its top (as the meshes' texture coordinates run).
 class Canvas {
-public:
+  public:
     using Shader = std::function<Rgb(double u, double v, Rgb under)>;
 
     Canvas(int32_t size, Rgb fill);
@@ -37,7 +41,7 @@ public:
     // Top row first, channels rounded and clamped to 0..255.
     std::vector<uint8_t> rgb_bytes() const;
 
-private:
+  private:
     int32_t size_;
     std::vector<Rgb> pixels_;
 };

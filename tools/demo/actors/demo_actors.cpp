@@ -6,6 +6,8 @@
 #include "demo/actors/weapon_animations.h"
 #include "demo/actors/weapon_meshes.h"
 #include "demo/actors/weapon_textures.h"
+#include "demo/actors/zombie_animations.h"
+#include "demo/actors/zombie_textures.h"
 #include "writers/binary_writer.h"
 #include "writers/level_writers.h"
 
@@ -36,6 +38,18 @@ void write_weapon(const std::string& objekte, const std::string& material,
     }
 }
 
+void write_zombie(const std::string& objekte, const std::string& material,
+                  const std::string& animationen) {
+    write_bytes_file(objekte + "/Z_1.umo", actors::mesh_object_file(actors::zombie_mesh(), {}));
+    for (int32_t n = 1; n <= 3; ++n) {
+        write_bytes_file(numbered(material, "Z_", n, ".utex"), actors::zombie_material(n));
+    }
+    for (int32_t n = 1; n <= actors::kZombieAnimationCount; ++n) {
+        write_bytes_file(numbered(animationen, "Z_", n, ".anim"),
+                         write_animation_file(actors::zombie_animation(n)));
+    }
+}
+
 }  // namespace
 
 void write_demo_actors(const std::string& dir) {
@@ -44,6 +58,7 @@ void write_demo_actors(const std::string& dir) {
                       animationen = data + "/Animationen";
     for (const auto& d : {objekte, material, animationen}) std::filesystem::create_directories(d);
     write_weapon(objekte, material, animationen);
+    write_zombie(objekte, material, animationen);
 }
 
 }  // namespace umo

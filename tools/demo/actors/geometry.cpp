@@ -5,20 +5,26 @@
 
 namespace umo::actors {
 
-double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 Vec3 cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-double length(Vec3 a) { return std::sqrt(dot(a, a)); }
+double length(Vec3 a) {
+    return std::sqrt(dot(a, a));
+}
 
 Vec3 normalized(Vec3 a) {
     const double l = length(a);
     return l > 0 ? a * (1.0 / l) : a;
 }
 
-Vec3 lerp(Vec3 a, Vec3 b, double t) { return a + (b - a) * t; }
+Vec3 lerp(Vec3 a, Vec3 b, double t) {
+    return a + (b - a) * t;
+}
 
 Rotation operator*(const Rotation& a, const Rotation& b) {
     Rotation r;
@@ -45,7 +51,9 @@ Rotation transposed(const Rotation& r) {
 
 namespace {
 
-double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double radians(double degrees) {
+    return degrees * std::numbers::pi / 180.0;
+}
 
 }  // namespace
 
@@ -64,7 +72,9 @@ Rotation rot_z(double degrees) {
     return {{c, -s, 0, s, c, 0, 0, 0, 1}};
 }
 
-Rotation rot_xyz(Vec3 degrees) { return rot_x(degrees.x) * rot_y(degrees.y) * rot_z(degrees.z); }
+Rotation rot_xyz(Vec3 degrees) {
+    return rot_x(degrees.x) * rot_y(degrees.y) * rot_z(degrees.z);
+}
 
 Transform operator*(const Transform& a, const Transform& b) {
     return {a.rotation * b.rotation, a.rotation * b.offset + a.offset};
@@ -75,11 +85,15 @@ Transform inverse(const Transform& t) {
     return {back, (back * t.offset) * -1.0};
 }
 
-Transform translation(Vec3 offset) { return {Rotation{}, offset}; }
+Transform translation(Vec3 offset) {
+    return {Rotation{}, offset};
+}
 
-Transform rotation_only(const Rotation& r) { return {r, {}}; }
+Transform rotation_only(const Rotation& r) {
+    return {r, {}};
+}
 
-Transform object_transform(const std::array<double, 6>& pos) {
+Transform object_transform(const Pose6& pos) {
     return {rot_xyz({pos[3], pos[4], pos[5]}), {pos[0], pos[1], pos[2]}};
 }
 

@@ -8,10 +8,21 @@ struct Vec3 {
     double x = 0, y = 0, z = 0;
 };
 
-inline Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Vec3 operator*(Vec3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-inline Vec3 operator*(double k, Vec3 a) { return a * k; }
+// An object's six pos values: position x, y, z and rotation x, y, z (degrees).
+using Pose6 = std::array<double, 6>;
+
+inline Vec3 operator+(Vec3 a, Vec3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Vec3 operator-(Vec3 a, Vec3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Vec3 operator*(Vec3 a, double k) {
+    return {a.x * k, a.y * k, a.z * k};
+}
+inline Vec3 operator*(double k, Vec3 a) {
+    return a * k;
+}
 double dot(Vec3 a, Vec3 b);
 Vec3 cross(Vec3 a, Vec3 b);
 double length(Vec3 a);
@@ -49,6 +60,6 @@ Transform translation(Vec3 offset);
 Transform rotation_only(const Rotation& r);
 // The transform the renderer gives an object from its six pos values:
 // translate, then turn about x, y and z.
-Transform object_transform(const std::array<double, 6>& pos);
+Transform object_transform(const Pose6& pos);
 
 }  // namespace umo::actors

@@ -34,11 +34,6 @@ void add_wrapped_finger(Mesh& m, const GripAxes& g, double along, double from, d
     add_digit(m, joints, g.down);
 }
 
-Vec3 trigger_point() {
-    const GunBox d = drum_span();
-    return {d.lo.x + 0.024, d.lo.y - 0.018, kBarrelAxisZ};
-}
-
 void add_right_fingers(Mesh& m, const GripAxes& g) {
     const double along[] = {0.026, 0.043, 0.059};
     const double radius[] = {0.0086, 0.0081, 0.0071};

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <cstdlib>
+#include <iterator>
 
+// After <cstdio>: jpeglib.h needs FILE and size_t declared.
+// clang-format off
 #include <jpeglib.h>
+// clang-format on
 
 #include "core/error.h"
 
@@ -23,7 +26,7 @@ void keep_quiet(j_common_ptr, int) {}
 
 // The compressor and the buffer jpeg_mem_dest allocates (with malloc).
 class Compressor {
-public:
+  public:
     Compressor() {
         info_.err = jpeg_std_error(&errors_);
         errors_.error_exit = throw_jpeg_error;
@@ -41,7 +44,7 @@ public:
     jpeg_compress_struct* get() { return &info_; }
     std::vector<uint8_t> bytes() const { return {buffer_, buffer_ + size_}; }
 
-private:
+  private:
     jpeg_error_mgr errors_{};
     jpeg_compress_struct info_{};
     unsigned char* buffer_ = nullptr;

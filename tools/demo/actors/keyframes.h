@@ -15,8 +15,6 @@ inline constexpr int32_t kFadeIn = 1;     // slow start
 inline constexpr int32_t kFadeOut = 3;    // slow end
 inline constexpr int32_t kFadeInOut = 4;  // slow at both ends
 
-using Pose6 = std::array<double, 6>;
-
 // A transform key: its time in milliseconds, the pose, and the easing of
 // the segment that arrives at it.
 struct PoseKey {

@@ -9,7 +9,9 @@ int32_t Mesh::add_point(Vec3 p) {
     return static_cast<int32_t>(points.size()) - 1;
 }
 
-void Mesh::add_triangle(MeshCorner a, MeshCorner b, MeshCorner c) { faces.push_back({a, b, c}); }
+void Mesh::add_triangle(MeshCorner a, MeshCorner b, MeshCorner c) {
+    faces.push_back({a, b, c});
+}
 
 void Mesh::add_triangle_facing(MeshCorner a, MeshCorner b, MeshCorner c, Vec3 outward) {
     const MeshFace face{a, b, c};
@@ -20,8 +22,7 @@ void Mesh::add_triangle_facing(MeshCorner a, MeshCorner b, MeshCorner c, Vec3 ou
     }
 }
 
-void Mesh::add_quad_facing(MeshCorner a, MeshCorner b, MeshCorner c, MeshCorner d,
-                           Vec3 outward) {
+void Mesh::add_quad_facing(MeshCorner a, MeshCorner b, MeshCorner c, MeshCorner d, Vec3 outward) {
     add_triangle_facing(a, b, c, outward);
     add_triangle_facing(a, c, d, outward);
 }

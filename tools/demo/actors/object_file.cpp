@@ -8,11 +8,15 @@
 
 namespace umo::actors {
 
-int32_t thousandths(double v) { return static_cast<int32_t>(std::lround(v * 1000.0)); }
+int32_t thousandths(double v) {
+    return static_cast<int32_t>(std::lround(v * 1000.0));
+}
 
 namespace {
 
-realo to_realo(Vec3 v) { return {v.x, v.y, v.z}; }
+realo to_realo(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
 
 std::vector<realo> to_realos(const std::vector<Vec3>& list) {
     std::vector<realo> out;
@@ -23,7 +27,7 @@ std::vector<realo> to_realos(const std::vector<Vec3>& list) {
 
 }  // namespace
 
-std::vector<uint8_t> mesh_object_file(const Mesh& mesh, const std::array<double, 6>& pos) {
+std::vector<uint8_t> mesh_object_file(const Mesh& mesh, const Pose6& pos) {
     Random names(1);  // only the record's default name draws from it
     TObjekt o(names);
     o.pos = pos;

@@ -17,7 +17,9 @@ constexpr BoxFace kBoxFaces[6] = {
     {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
 };
 
-Vec3 scaled(Vec3 a, Vec3 half) { return {a.x * half.x, a.y * half.y, a.z * half.z}; }
+Vec3 scaled(Vec3 a, Vec3 half) {
+    return {a.x * half.x, a.y * half.y, a.z * half.z};
+}
 
 }  // namespace
 
@@ -41,7 +43,8 @@ double side_angle(const LoftStyle& style, int32_t k) {
 
 Vec3 ring_point(const Ring& r, const LoftStyle& style, int32_t k) {
     const double a = side_angle(style, k);
-    const double scale = style.side_scale.empty() ? 1.0 : style.side_scale[static_cast<size_t>(k)];
+    const auto i = static_cast<size_t>(k);
+    const double scale = i < style.side_scale.size() ? style.side_scale[i] : 1.0;
     return r.center + r.axis_a * (r.ra * scale * std::cos(a)) +
            r.axis_b * (r.rb * scale * std::sin(a));
 }
@@ -83,8 +86,8 @@ void add_loft_sides(Mesh& mesh, const std::vector<Ring>& rings, const LoftStyle&
     }
 }
 
-void add_cap(Mesh& mesh, const Ring& ring, Vec3 outward, const LoftStyle& style,
-             const UvRect& uv, std::vector<int32_t>& ring_points) {
+void add_cap(Mesh& mesh, const Ring& ring, Vec3 outward, const LoftStyle& style, const UvRect& uv,
+             std::vector<int32_t>& ring_points) {
     const int32_t centre = mesh.add_point(ring.center);
     ring_points.push_back(centre);
     std::vector<MeshCorner> rim;
@@ -114,8 +117,8 @@ LoftPoints add_loft(Mesh& mesh, const std::vector<Ring>& rings, const LoftStyle&
                 out.rings[0]);
     }
     if (style.cap_last) {
-        add_cap(mesh, rings[last], rings[last].center - rings[last - 1].center, style,
-                style.cap_uv, out.rings[last]);
+        add_cap(mesh, rings[last], rings[last].center - rings[last - 1].center, style, style.cap_uv,
+                out.rings[last]);
     }
     return out;
 }
@@ -128,14 +131,21 @@ Vec3 path_direction(const std::vector<TubeJoint>& joints, size_t i) {
     return normalized(joints[next].center - joints[prev].center);
 }
 
-Vec3 square_to(Vec3 v, Vec3 direction) { return normalized(v - direction * dot(v, direction)); }
+// v made square to direction; when v runs along it, another square vector.
+Vec3 square_to(Vec3 v, Vec3 direction) {
+    const auto square = [&](Vec3 c) { return c - direction * dot(c, direction); };
+    Vec3 s = square(v);
+    if (length(s) < 1e-9) s = square({1, 0, 0});
+    if (length(s) < 1e-9) s = square({0, 1, 0});
+    return normalized(s);
+}
 
 }  // namespace
 
 std::vector<Ring> tube_rings(const std::vector<TubeJoint>& joints, Vec3 up) {
     std::vector<Ring> rings;
     if (joints.empty()) return rings;
-    Vec3 a = normalized(cross(path_direction(joints, 0), up));
+    Vec3 a = cross(path_direction(joints, 0), up);
     for (size_t i = 0; i < joints.size(); ++i) {
         const Vec3 d = path_direction(joints, i);
         a = square_to(a, d);

@@ -30,7 +30,7 @@ struct Ring {
 struct LoftStyle {
     int32_t sides = 8;
     double phase_degrees = 0;  // angle of the first side point, from axis_a to axis_b
-    // Radius factor per side point (for flutes and flat faces); empty: all 1.
+    // Radius factor per side point (for flutes); points beyond the list: 1.
     std::vector<double> side_scale;
     UvRect side_uv;
     UvRect cap_uv;        // the last ring's cap

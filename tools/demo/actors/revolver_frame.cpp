@@ -55,11 +55,11 @@ void add_action(Mesh& m, const GunBox& d) {
 
 void add_trigger(Mesh& m, const GunBox& d) {
     const double az = kBarrelAxisZ;
-    add_block(m, {d.lo.x + 0.006, d.lo.y - 0.034, az - 0.003}, {d.lo.x + 0.010, d.lo.y - 0.006, az + 0.003},
-              wa::kBlued);
-    add_block(m, {d.lo.x + 0.006, d.lo.y - 0.038, az - 0.003}, {d.hi.x - 0.002, d.lo.y - 0.034, az + 0.003},
-              wa::kBlued);
-    add_tilted(m, {d.lo.x + 0.024, d.lo.y - 0.018, az}, 12, {0.0025, 0.010, 0.0028}, wa::kWorn);
+    add_block(m, {d.lo.x + 0.006, d.lo.y - 0.034, az - 0.003},
+              {d.lo.x + 0.010, d.lo.y - 0.006, az + 0.003}, wa::kBlued);
+    add_block(m, {d.lo.x + 0.006, d.lo.y - 0.038, az - 0.003},
+              {d.hi.x - 0.002, d.lo.y - 0.034, az + 0.003}, wa::kBlued);
+    add_tilted(m, trigger_point(), 12, {0.0025, 0.010, 0.0028}, wa::kWorn);
 }
 
 }  // namespace

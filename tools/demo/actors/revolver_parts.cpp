@@ -17,9 +17,16 @@ GunBox drum_span() {
             Vec3{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)} + r};
 }
 
+Vec3 trigger_point() {
+    const GunBox d = drum_span();
+    return {d.lo.x + 0.024, d.lo.y - 0.018, kBarrelAxisZ};
+}
+
 namespace {
 
-Ring ring_x(double x, Vec3 axis, double r) { return {{x, axis.y, axis.z}, r, r, {0, 1, 0}, {0, 0, 1}}; }
+Ring ring_x(double x, Vec3 axis, double r) {
+    return {{x, axis.y, axis.z}, r, r, {0, 1, 0}, {0, 0, 1}};
+}
 
 }  // namespace
 

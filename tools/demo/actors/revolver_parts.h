@@ -13,6 +13,8 @@ struct GunBox {
     Vec3 lo, hi;
 };
 GunBox drum_span();
+// Where the trigger sits, in gun space.
+Vec3 trigger_point();
 
 // Each part in the frame its mesh is made in: the barrel in the barrel
 // part's frame, the drum about its own centre (it spins about its x axis),

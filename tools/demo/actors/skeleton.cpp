@@ -5,7 +5,8 @@
 namespace umo::actors {
 
 int32_t Skeleton::add(const std::string& name, int32_t parent, Vec3 joint) {
-    if (parent >= static_cast<int32_t>(bones_.size())) throw Error("bone " + name + " before its parent");
+    if (parent >= static_cast<int32_t>(bones_.size()))
+        throw Error("bone " + name + " before its parent");
     bones_.push_back({name, parent, joint});
     return static_cast<int32_t>(bones_.size()) - 1;
 }
@@ -17,7 +18,9 @@ int32_t Skeleton::find(const std::string& name) const {
     throw Error("no bone named " + name);
 }
 
-Pose bind_pose(const Skeleton& s) { return {{}, std::vector<Vec3>(s.size())}; }
+Pose bind_pose(const Skeleton& s) {
+    return {{}, std::vector<Vec3>(s.size())};
+}
 
 Pose blend(const Pose& a, const Pose& b, double t) {
     Pose out{lerp(a.root_offset, b.root_offset, t), a.turns};

@@ -19,14 +19,14 @@ struct Bone {
 };
 
 class Skeleton {
-public:
+  public:
     // Adds a bone; its parent must already be there.
     int32_t add(const std::string& name, int32_t parent, Vec3 joint);
     int32_t find(const std::string& name) const;  // fails for an unknown name
     size_t size() const { return bones_.size(); }
     const Bone& bone(size_t i) const { return bones_[i]; }
 
-private:
+  private:
     std::vector<Bone> bones_;
 };
 

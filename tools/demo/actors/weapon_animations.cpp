@@ -143,6 +143,8 @@ TAnimation weapon_animation(int32_t n) {
     return anim;
 }
 
-int32_t weapon_animation_target(int32_t n) { return entry(n).part; }
+int32_t weapon_animation_target(int32_t n) {
+    return entry(n).part;
+}
 
 }  // namespace umo::actors

@@ -31,6 +31,8 @@ inline constexpr PixelRect kCloth{0, 0, 256, 176};
 inline constexpr PixelRect kShoe{0, 176, 192, 256};
 inline constexpr PixelRect kSole{192, 176, 256, 256};
 
-inline UvRect uv(const PixelRect& r) { return r.uv(kSize); }
+inline UvRect uv(const PixelRect& r) {
+    return r.uv(kSize);
+}
 
 }  // namespace umo::actors::weapon_atlas

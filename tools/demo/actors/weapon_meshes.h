@@ -12,7 +12,7 @@ namespace umo::actors {
 // part that loads it, and the pos the file carries.
 struct WeaponMeshFile {
     Mesh mesh;
-    std::array<double, 6> pos;
+    Pose6 pos;
 };
 
 // G_n for n = 1 .. 8.

@@ -7,11 +7,9 @@ namespace umo::actors {
 
 namespace {
 
-using Pose = std::array<double, 6>;
-
 // The hip of the kicking leg, in eye space; the leg hangs down behind the
 // shooter until the kick swings it up into view.
-constexpr Pose kLegRest{0.1, -0.36, 0.14, -20, 0, 0};
+constexpr Pose6 kLegRest{0.1, -0.36, 0.14, -20, 0, 0};
 
 std::array<RigPart, kWeaponPartCount> fixed_rig() {
     return {{
@@ -42,17 +40,19 @@ Transform chain_to(const std::array<RigPart, kWeaponPartCount>& rig, int32_t k, 
     return t;
 }
 
+Transform gun_to_base() {
+    return rotation_only(rot_y(kGunYaw) * rot_z(kGunPitch));
+}
+
 // Places the frame so that the barrel's axis runs through the design's line
 // and the drums start at kLaufX.
-Transform gun_to_base() { return rotation_only(rot_y(kGunYaw) * rot_z(kGunPitch)); }
-
 void solve_frame_position(std::array<RigPart, kWeaponPartCount>& rig) {
     const Transform grip = inverse(gun_to_base()) * chain_to(rig, kHalter, kBase);
     const Rotation frame_turn = rot_x(kFrameRoll);
     const Rotation lauf_turn = grip.rotation * frame_turn * rot_x(kBarrelRoll);
     const Vec3 axis_target{kLaufX, kBarrelAxisY, kBarrelAxisZ};
     const Vec3 lauf_origin = axis_target - lauf_turn * barrel_axis_in_lauf();
-    const Pose& lauf = rig[kLauf].rest;
+    const Pose6& lauf = rig[kLauf].rest;
     const Vec3 in_grip = inverse(grip).point(lauf_origin);
     const Vec3 pos = in_grip - frame_turn * Vec3{lauf[0], lauf[1], lauf[2]};
     rig[kFrame].rest = {pos.x, pos.y, pos.z, kFrameRoll, 0, 0};
@@ -79,7 +79,9 @@ const std::array<RigPart, kWeaponPartCount>& weapon_rig() {
     return rig;
 }
 
-Transform part_to_eye(int32_t k) { return chain_to(weapon_rig(), k, kUnderPlayer); }
+Transform part_to_eye(int32_t k) {
+    return chain_to(weapon_rig(), k, kUnderPlayer);
+}
 
 Transform part_to_gun(int32_t k) {
     return inverse(gun_to_base()) * chain_to(weapon_rig(), k, kBase);

@@ -11,30 +11,30 @@ namespace umo::actors {
 // object (named "Camera") cancels the camera transform, so parts hung under
 // it live in eye space: x right, y up, looking down -z.
 enum WeaponPartIndex : int32_t {
-    kLauf = 0,       // barrel (G_1), pivot of the drums
-    kLauf2 = 1,      // second copy of the barrel mesh
-    kTrommel1 = 2,   // drum (G_2)
-    kTrommel2 = 3,   // second copy of the drum
-    kFrame = 4,      // frame (G_3)
-    kHalter = 5,     // grip (G_4)
-    kScrew1 = 6,     // small part (G_5)
+    kLauf = 0,      // barrel (G_1), pivot of the drums
+    kLauf2 = 1,     // second copy of the barrel mesh
+    kTrommel1 = 2,  // drum (G_2)
+    kTrommel2 = 3,  // second copy of the drum
+    kFrame = 4,     // frame (G_3)
+    kHalter = 5,    // grip (G_4)
+    kScrew1 = 6,    // small part (G_5)
     kScrew2 = 7,
-    kHand = 8,       // right hand (G_6)
+    kHand = 8,  // right hand (G_6)
     kSwayPivot = 9,
     kAlways = 10,
     kGo = 11,
     kShoot = 12,
     kBase = 13,
-    kHand2 = 14,     // left hand (G_7)
-    kLeg = 15,       // leg (G_8)
+    kHand2 = 14,  // left hand (G_7)
+    kLeg = 15,    // leg (G_8)
     kWeaponPartCount = 16
 };
 
 inline constexpr int32_t kUnderPlayer = -1;
 
 struct RigPart {
-    int32_t parent;                // weapon part, or kUnderPlayer
-    std::array<double, 6> rest;    // position and rotation at rest
+    int32_t parent;  // weapon part, or kUnderPlayer
+    Pose6 rest;      // position and rotation at rest
 };
 
 // Every part's rest pose: the fixed values of the assembly, and where the
@@ -56,7 +56,7 @@ Vec3 barrel_axis_in_lauf();
 // Where the design puts the gun, in gun space.
 inline constexpr double kBarrelAxisY = 0.103;
 inline constexpr double kBarrelAxisZ = -0.055;
-inline constexpr double kLaufX = -0.097;    // front face of the drums
+inline constexpr double kLaufX = -0.097;   // front face of the drums
 inline constexpr double kBarrelRoll = 60;  // G_1's rotation about x
 inline constexpr double kFrameRoll = 61;   // G_3's: turns the drum pair under the barrel
 // G_4's and G_6's turns about y and z: point the barrel along the view

@@ -20,7 +20,7 @@ Rgb steel(double u, double v, uint32_t seed) {
     // Brushed round the drum: fine lines across v, a slow cloudiness over both.
     const double lines = fractal_noise(u * 3, v * 90, seed, 2);
     const double cloud = fractal_noise(u * 5, v * 5, seed + 7, 3);
-    return Rgb{168, 172, 180} * (0.78 + 0.16 * lines + 0.14 * cloud);
+    return Rgb{192, 196, 204} * (0.78 + 0.16 * lines + 0.14 * cloud);
 }
 
 // A drum face: six chambers with brass cartridge rims and primers, and the
@@ -47,7 +47,7 @@ std::vector<uint8_t> metal() {
 Rgb blued(double u, double v, uint32_t seed) {
     const double cloud = fractal_noise(u * 6, v * 3, seed, 4);
     const double speck = hash01(static_cast<int32_t>(u * 256), static_cast<int32_t>(v * 128), seed);
-    return Rgb{58, 62, 74} * (0.8 + 0.3 * cloud) + Rgb{10, 10, 12} * (speck > 0.97 ? 1.0 : 0.0);
+    return Rgb{74, 79, 94} * (0.8 + 0.3 * cloud) + Rgb{10, 10, 12} * (speck > 0.97 ? 1.0 : 0.0);
 }
 
 // Walnut with its grain along the grip, crossed by diamond checkering.
@@ -128,11 +128,14 @@ Rgb denim(double u, double v) {
     return mix(Rgb{38, 52, 88}, Rgb{78, 96, 134}, fade) * twill;
 }
 
+// Leather round the shoe (s = 0.25 on top), laced over the instep.
 Rgb leather(double u, double v) {
-    Rgb c = Rgb{66, 42, 28} * (0.8 + 0.35 * fractal_noise(u * 10, v * 10, 81, 3));
-    const double edge = std::min(std::min(u, 1 - u), std::min(v, 1 - v));
-    const bool stitch = edge > 0.06 && edge < 0.08 && std::fmod(u * 30 + v * 30, 1.0) < 0.6;
-    return stitch ? Rgb{150, 130, 100} : c;
+    const Rgb c = Rgb{74, 48, 32} * (0.8 + 0.35 * fractal_noise(u * 10, v * 10, 81, 3));
+    const bool instep = std::fabs(u - 0.25) < 0.06 && v > 0.15 && v < 0.55;
+    const bool lace = instep && std::fmod(v * 24, 1.0) < 0.35;
+    if (lace) return Rgb{200, 190, 160};
+    const bool stitch = std::fabs(std::fabs(u - 0.25) - 0.08) < 0.006 && v < 0.6;
+    return instep ? c * 0.6 : (stitch ? Rgb{160, 140, 110} : c);
 }
 
 Rgb sole(double u, double v) {
@@ -153,11 +156,20 @@ std::vector<uint8_t> trousers() {
 std::vector<uint8_t> weapon_material(int32_t n) {
     std::vector<uint8_t> rgb;
     switch (n) {
-        case 1: rgb = metal(); break;
-        case 2: rgb = dark_metal(); break;
-        case 3: rgb = hands(); break;
-        case 4: rgb = trousers(); break;
-        default: throw Error("no weapon material G_" + std::to_string(n));
+        case 1:
+            rgb = metal();
+            break;
+        case 2:
+            rgb = dark_metal();
+            break;
+        case 3:
+            rgb = hands();
+            break;
+        case 4:
+            rgb = trousers();
+            break;
+        default:
+            throw Error("no weapon material G_" + std::to_string(n));
     }
     return material_file(encode_jpeg(rgb, wa::kSize, wa::kSize, kQuality));
 }

@@ -43,6 +43,7 @@ struct Tube {
     int32_t sides;
     double phase;
     PixelRect side;
+    PixelRect end = zombie_atlas::kCap;  // the last ring's cap
 };
 
 void bind_points(ZombieBody& body, const std::vector<int32_t>& points, const Binding& b) {
@@ -59,7 +60,7 @@ void add_tube(ZombieBody& body, const Tube& t, const std::vector<BodyRing>& spec
     style.sides = t.sides;
     style.phase_degrees = t.phase;
     style.side_uv = za::uv(t.side);
-    style.cap_uv = za::uv(za::kCap);
+    style.cap_uv = za::uv(t.end);
     style.first_cap_uv = za::uv(za::kCap);
     const LoftPoints points = add_loft(body.mesh.bind, rings, style);
     const Skeleton& s = body.skeleton;
@@ -80,7 +81,7 @@ void add_trunk(ZombieBody& body) {
               {0.82, 0.130, 0.078, 0, 0.008, "spine", "chest", 0.4},
               {0.88, 0.145, 0.075, 0, 0.004, "chest", nullptr, 1},
               {0.915, 0.100, 0.060, 0, 0, "chest", nullptr, 1}});
-    add_tube(body, {0, 0, 8, -90, za::kHead},
+    add_tube(body, {0, 0, 8, -90, za::kHead, za::kCrown},
              {{0.90, 0.045, 0.045, 0, 0, "chest", "head", 0.5},
               {0.95, 0.050, 0.055, 0, 0.005, "head", nullptr, 1},
               {0.975, 0.072, 0.082, 0, 0.012, "head", nullptr, 1},
