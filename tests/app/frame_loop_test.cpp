@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/form2.h"
+#include "app/mouse_look.h"
+#include "demo/actors/demo_actors.h"
+#include "demo/demo_level.h"
+#include "game/vrask.h"
+#include "platform/fake_platform.h"
+#include "support/gl_test_context.h"
+
+namespace umo {
+
+namespace {
+
+// The demo level, written once for all tests of this file.
+const std::string& demo_dir() {
+    static const std::string dir = [] {
+        const auto d = std::filesystem::temp_directory_path() / "umo-app-demo";
+        std::filesystem::remove_all(d);
+        demo::write_demo_level(d.string());
+        write_demo_actors(d.string());
+        return d.string();
+    }();
+    return dir;
+}
+
+class FrameLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform.on_wait = [this] {
+            if (labels.empty() || labels.back() != form.loading_label()) {
+                labels.push_back(form.loading_label());
+            }
+        };
+        form.FormCreate();
+        ASSERT_TRUE(platform.message_boxes.empty()) << platform.message_boxes[0].text;
+    }
+
+    TObjekt& player() { return *form.world().objekte[0]; }
+
+    test::GlTestContext gl{320, 240};
+    FakePlatform platform{320, 240};
+    TForm2 form{platform, demo_dir()};
+    std::vector<std::string> labels;
+};
+
+}  // namespace
+
+TEST_F(FrameLoop, StartupShowsItsProgressAndEndsReadyToPlay) {
+    const std::vector<std::string> want = {"Loading",  "...Objekte", "...Texturen",
+                                           "...Animationen", "...Sounds", "...Texturen",
+                                           "Events..", "Interface.."};
+    EXPECT_EQ(labels, want);
+    EXPECT_FALSE(form.loading_screen_shown());
+    EXPECT_TRUE(platform.has_idle_handler());
+    EXPECT_TRUE(platform.window_shown);
+    EXPECT_TRUE(platform.cursor_hidden);
+    EXPECT_TRUE(form.world().game_running);
+    EXPECT_EQ(form.world().stream_state, 0);
+    ASSERT_FALSE(platform.cursor_moves.empty());
+    EXPECT_EQ(platform.cursor_moves.back().x, 160);
+    EXPECT_EQ(platform.cursor_moves.back().y, 120);
+    // Every object, the game module's too, starts from where it stands.
+    const World& w = form.world();
+    for (size_t i = static_cast<size_t>(form.vrask()->ob_l); i < w.objekte.size(); ++i) {
+        EXPECT_EQ(w.objekte[i]->altx, w.objekte[i]->pos[0]);
+        EXPECT_EQ(w.objekte[i]->alty, w.objekte[i]->pos[2]);
+    }
+    EXPECT_NE(w.font_tex, 0u);
+    EXPECT_NE(w.font2_tex, 0u);
+}
+
+TEST_F(FrameLoop, AFrameDrawsSwapsAndAsksToBeCalledAgain) {
+    const int painted = platform.swaps;  // the loading screen's repaints
+    platform.run_frames(3);
+    EXPECT_EQ(platform.swaps, painted + 3);
+    EXPECT_FALSE(platform.last_done);
+    EXPECT_FALSE(platform.terminating());
+}
+
+TEST_F(FrameLoop, EscapeClosesTheWindowAndTheSwayOfThatFrameStillRuns) {
+    TObjekt& part9 = form.vrask()->weapon_part(9);
+    part9.pos[4] = 0;
+    form.mouse_look()->sway_yaw = 5;  // a turn to the right since the last frame
+    platform.press(Key::Escape);
+    platform.run_frames(1);
+    EXPECT_TRUE(platform.terminating());
+    EXPECT_DOUBLE_EQ(part9.pos[4], -0.6);
+}
+
+TEST_F(FrameLoop, LifeGatesKeyboardControl) {
+    struct Case {
+        int32_t life;
+        bool walks;
+    };
+    for (const Case c : {Case{-1, false}, Case{0, true}, Case{50, true}}) {
+        SCOPED_TRACE(c.life);
+        form.world().life = c.life;
+        const double x = player().pos[0], z = player().pos[2];
+        platform.press(Key::W);
+        platform.run_frames(10);
+        platform.release(Key::W);
+        platform.run_frames(20);
+        const bool moved = player().pos[0] != x || player().pos[2] != z;
+        EXPECT_EQ(moved, c.walks);
+    }
+}
+
+}  // namespace umo
