@@ -8,7 +8,7 @@ jobs="$(nproc)"
 bash "$root/scripts/build.sh" "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 
-bash "$root/scripts/build.sh" "$root/build-asan" -DUMO_SANITIZE=ON
+bash "$root/scripts/build.sh" "$root/build-asan" -DUMO_SANITIZE=ON -DUMO_BENCHMARKS=OFF
 # The GL driver keeps allocations until exit, so leak detection stays off.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -LE e2e

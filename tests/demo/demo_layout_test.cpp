@@ -124,6 +124,37 @@ TEST_F(DemoLayout, MaterialsWithOneTwoAndThreeLayers) {
     EXPECT_EQ(layers, (std::set<int>{1, 2, 3}));
 }
 
+// The sphere map follows the normals, and only a lit object sends them.
+TEST_F(DemoLayout, ObjectsWithAReflectionLayerAreLitAndSmooth) {
+    int reflective = 0;
+    for (size_t i = 1; i < level.objekte.size(); ++i) {
+        const TObjekt& o = *level.objekte[i];
+        if (!level.texturen[static_cast<size_t>(o.texture)]->spec || !o.visible) continue;
+        EXPECT_TRUE(o.light) << o.name;
+        ++reflective;
+    }
+    EXPECT_GT(reflective, 0);
+}
+
+// A display list keeps the light switch it was compiled with, and the
+// streaming lists every object no animation names; so what the scripts
+// switch must be named by an animation and start unlisted.
+TEST_F(DemoLayout, ObjectsTheScriptsSwitchStayOutOfDisplayLists) {
+    int switched = 0;
+    for (const auto& s : level.skripte) {
+        for (const auto& ins : s->code) {
+            if (ins[0] != 537 && ins[0] != 538) continue;
+            const TObjekt& o = *level.objekte.at(static_cast<size_t>(ins[1]));
+            EXPECT_FALSE(o.listed) << o.name;
+            bool named = false;
+            for (const auto& a : level.animationen) named |= a->objekt == o.name;
+            EXPECT_TRUE(named) << o.name;
+            ++switched;
+        }
+    }
+    EXPECT_GT(switched, 0);
+}
+
 TEST_F(DemoLayout, AMeshAnimationMatchesTheUnlistedObjectItMoves) {
     int found = 0;
     for (const auto& a : level.animationen) {

@@ -77,9 +77,6 @@ std::vector<uint8_t> Canvas::rgba_bottom_first() const {
     return out;
 }
 
-}  // namespace umo::demo
-
-namespace umo::demo {
 
 void stroke(Canvas& c, double x0, double y0, double x1, double y1, double radius, Rgb colour,
             double opacity) {

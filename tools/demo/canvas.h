@@ -54,9 +54,6 @@ class Canvas {
     std::vector<double> alpha_;
 };
 
-}  // namespace umo::demo
-
-namespace umo::demo {
 
 // A round-capped line from (x0, y0) to (x1, y1) in pixels with the given
 // radius, blended with opacity and smooth edges; it wraps at the borders.

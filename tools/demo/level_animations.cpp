@@ -1,6 +1,6 @@
 #include "demo/level_animations.h"
 
-#include "demo/level_lights.h"
+#include "demo/level_plan.h"
 #include "demo/props.h"
 
 namespace umo::demo {
@@ -116,7 +116,7 @@ void add_light_events(LevelBuilder& b) {
 }
 
 void add_clock(LevelBuilder& b) {
-    auto a = animation(b, "Uhr", "Uhr", {kAmbientLoopMs, 0}, kLinear);
+    auto a = animation(b, "Uhr", "Uhr", {plan::kAmbientLoopMs, 0}, kLinear);
     const TLicht& clock = *b.game().lichter[static_cast<size_t>(b.light("Uhr"))];
     light_keys(*a, clock, {clock.color, clock.color});
     b.add_animation(std::move(a));

@@ -26,6 +26,7 @@ const std::vector<LevelImage>& level_images() {
         {"reflection.jpg", paint_reflection},
         {"caustics.jpg", paint_caustics},
         {"metal.jpg", paint_metal},
+        {"chrome.jpg", paint_chrome},
         {"bronze.jpg", paint_bronze},
         {"flame.tga", paint_flame},
         {"flagstones.jpg", paint_flagstones},

@@ -16,8 +16,4 @@ void add_level_fog(LevelBuilder& b);
 // Cobwebs in the crypt's corners and the banner's guy rope.
 void add_level_lines(LevelBuilder& b);
 
-// The ambient loop's length in milliseconds; the clock light's animation runs
-// as long, so the script can start the loop again when it ends.
-inline constexpr int32_t kAmbientLoopMs = 20000;
-
 }  // namespace umo::demo

@@ -21,7 +21,7 @@ constexpr MaterialDef kMaterials[] = {
     {"Hof.Banner", "banner.jpg", nullptr, nullptr},
     {"Hof.Himmel", "sky.jpg", nullptr, nullptr},
     {"Hof.Wasser", "water.jpg", "reflection.jpg", "caustics.jpg"},
-    {"Hof.Kugel", "metal.jpg", "reflection.jpg", nullptr},
+    {"Hof.Kugel", "chrome.jpg", "reflection.jpg", nullptr},
     {"Hof.Glocke", "bronze.jpg", nullptr, nullptr},
     {"Treppe.Boden", "flagstones.jpg", nullptr, nullptr},
     {"Treppe.Mauer", "stonewall.jpg", nullptr, nullptr},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "scene/types.h"
 
 namespace umo::demo::plan {
@@ -27,5 +29,9 @@ inline constexpr realo kHallCentre{-23, 1.5, 0};
 inline constexpr realo kCryptCentre{-56, 1.5, 0};
 
 inline constexpr double kBalconyTop = 2.0;  // the ledge the player drops from
+
+// The ambient loop's length in milliseconds; the clock light's animation runs
+// as long, so the script can start the loop again when it ends.
+inline constexpr int32_t kAmbientLoopMs = 20000;
 
 }  // namespace umo::demo::plan

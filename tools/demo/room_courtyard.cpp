@@ -55,11 +55,11 @@ void add_pool(LevelBuilder& b) {
     add_block(b, "Becken.Sockel", kSector, "Hof.Mauer", {{7.65, 0, 5.15}, {8.35, 1.1, 5.85}}, 1.5);
     Mesh orb;
     add_sphere(orb, {8, 1.55, 5.5}, 0.45, 12, 20);
-    // Polished: drawn unlit, the reflection alone shades it.
-    ObjectFlags chrome;
-    chrome.solid = false;
-    chrome.light = false;
-    add_shape(b, "Becken.Kugel", kSector, "Hof.Kugel", std::move(orb), {8, 1.55, 5.5}, chrome);
+    // Smooth and lit: the sphere map of its second layer follows the normals,
+    // which only a lit object sends.
+    ObjectFlags smooth;
+    smooth.solid = false;
+    add_shape(b, "Becken.Kugel", kSector, "Hof.Kugel", std::move(orb), {8, 1.55, 5.5}, smooth);
 }
 
 void add_banner(LevelBuilder& b) {

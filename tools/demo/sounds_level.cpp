@@ -2,7 +2,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "demo/level_lights.h"
+#include "demo/level_plan.h"
 #include "demo/sounds.h"
 
 namespace umo::demo {
@@ -31,7 +31,7 @@ Signal struck(double fundamental, const std::vector<Partial>& partials, double s
 
 Signal wind() {
     const double fade = 1.5;
-    const double len = kAmbientLoopMs / 1000.0 + fade;
+    const double len = plan::kAmbientLoopMs / 1000.0 + fade;
     Signal s = bandpass(
         noise(len, 201),
         [](double t) {

@@ -40,6 +40,12 @@ Canvas paint_metal() {
     });
 }
 
+Canvas paint_chrome() {
+    return paint(kSize, kSize, [](double u, double v) {
+        return brushed(u, v, {0.95, 0.95, 0.97}, 205u);
+    });
+}
+
 Canvas paint_bronze() {
     return paint(kSize, kSize, [](double u, double v) {
         const Rgb bronze = brushed(u, v, {0.62, 0.43, 0.20}, 211u);
@@ -77,12 +83,14 @@ Canvas paint_reflection() {
         const double r2 = std::min(1.0, x * x + y * y);
         const double nz = std::sqrt(1 - r2);
         const double ry = 2 * nz * y, rx = 2 * nz * x;
-        const Rgb sky = mix(Rgb{0.78, 0.80, 0.90}, Rgb{0.98, 0.98, 1.0}, smoothstep(0, 1, ry));
-        const Rgb ground = mix(Rgb{0.55, 0.50, 0.45}, Rgb{0.40, 0.36, 0.32}, smoothstep(0, 1, -ry));
+        // Dusk: a pale band at the horizon, the sky darkening upwards, dark
+        // ground below; the contrast is what makes a mirrored ball look round.
+        const Rgb sky = mix(Rgb{0.92, 0.86, 0.80}, Rgb{0.35, 0.42, 0.65}, smoothstep(0, 0.9, ry));
+        const Rgb ground =
+            mix(Rgb{0.45, 0.42, 0.36}, Rgb{0.16, 0.17, 0.12}, smoothstep(0, 0.6, -ry));
         Rgb c = ry > 0 ? sky : ground;
-        c = mix(c, Rgb{0.65, 0.65, 0.68}, std::exp(-ry * ry * 60) * 0.6);  // the horizon
-        const double sun = std::exp(-(std::pow(rx - 0.5, 2) + std::pow(ry - 0.6, 2)) * 30);
-        return c + Rgb{1, 0.95, 0.85} * (0.5 * sun);
+        const double sun = std::exp(-(std::pow(rx - 0.45, 2) + std::pow(ry - 0.35, 2)) * 40);
+        return c + Rgb{1, 0.9, 0.75} * (0.6 * sun);
     });
 }
 

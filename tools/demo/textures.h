@@ -26,6 +26,7 @@ Canvas paint_banner();  // one banner, not tiled
 
 // Metal, light and sky.
 Canvas paint_metal();
+Canvas paint_chrome();  // a bright polish under a reflection layer
 Canvas paint_bronze();
 Canvas paint_water();
 Canvas paint_sky();
