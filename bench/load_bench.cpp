@@ -3,6 +3,7 @@
 // read of the same bytes takes, and the reader's peak memory above the
 // process's baseline next to the file's size.
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -67,7 +68,40 @@ double seconds(F f) {
 
 }  // namespace
 
-int main() {
+// Reads the file in a fresh process, so that the generator's freed memory
+// does not hide the load's own peak.
+int measure(const std::string& path) {
+    const double file_mib = double(std::filesystem::file_size(path)) / (1 << 20);
+    const bool peak_ok = reset_peak();
+    const long base_kib = status_kib("VmRSS:");
+    size_t faces = 0, objects = 0;
+    const double load_s = seconds([&] {
+        umo::Random random(1);
+        const umo::GameFile g = umo::read_game_file(path, random);
+        objects = g.objekte.size();
+        for (const auto& o : g.objekte) faces += o->flache.size();
+    });
+    const long peak_kib = status_kib("VmHWM:");
+
+    size_t read_bytes = 0;
+    const double read_s = seconds([&] { read_bytes = umo::read_file_bytes(path).size(); });
+
+    std::printf("game file: %zu objects, %zu triangles, %.1f MiB\n", objects, faces, file_mib);
+    std::printf("read_game_file: %.3f s\n", load_s);
+    std::printf("plain read of the bytes: %.3f s (%zu bytes)\n", read_s, read_bytes);
+    std::printf("load / plain read: %.2f (goal: at most 2.0)\n", load_s / read_s);
+    if (peak_ok) {
+        const double peak_mib = double(peak_kib - base_kib) / 1024;
+        std::printf("peak memory of the load above baseline: %.1f MiB = %.2f x the file (goal: at most 1.5)\n",
+                    peak_mib, peak_mib / file_mib);
+    } else {
+        std::printf("peak memory: not measurable here (/proc/self/clear_refs not writable)\n");
+    }
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "measure") return measure(argv[2]);
     const std::string path = (std::filesystem::temp_directory_path() / "umo-load-bench.umg").string();
     const int objects = 300, n = 41;  // 300 x 2 x 41^2 = 1 008 600 triangles
     {
@@ -79,32 +113,8 @@ int main() {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    const double file_mib = double(std::filesystem::file_size(path)) / (1 << 20);
-
-    const bool peak_ok = reset_peak();
-    const long base_kib = status_kib("VmRSS:");
-    size_t faces = 0;
-    const double load_s = seconds([&] {
-        umo::Random random(1);
-        const umo::GameFile g = umo::read_game_file(path, random);
-        for (const auto& o : g.objekte) faces += o->flache.size();
-    });
-    const long peak_kib = status_kib("VmHWM:");
-
-    size_t read_bytes = 0;
-    const double read_s = seconds([&] { read_bytes = umo::read_file_bytes(path).size(); });
-
-    std::printf("game file: %d objects, %zu triangles, %.1f MiB\n", objects, faces, file_mib);
-    std::printf("read_game_file: %.3f s\n", load_s);
-    std::printf("plain read of the bytes: %.3f s (%zu bytes)\n", read_s, read_bytes);
-    std::printf("load / plain read: %.2f (goal: at most 2.0)\n", load_s / read_s);
-    if (peak_ok) {
-        const double peak_mib = double(peak_kib - base_kib) / 1024;
-        std::printf("peak memory of the load above baseline: %.1f MiB = %.2f x the file (goal: at most 1.5)\n",
-                    peak_mib, peak_mib / file_mib);
-    } else {
-        std::printf("peak memory: not measurable here (/proc/self/clear_refs not writable)\n");
-    }
+    const std::string command = std::string(argv[0]) + " measure " + path;
+    const int status = std::system(command.c_str());
     std::filesystem::remove(path);
-    return 0;
+    return status == 0 ? 0 : 1;
 }

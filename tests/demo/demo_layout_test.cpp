@@ -46,6 +46,9 @@ TEST_F(DemoLayout, ThePlayerStandsWithItsEyeOneAboveTheGroundLookingAlongTheRout
     const TObjekt& p = *level.objekte[0];
     EXPECT_NEAR(ground_below(level, p.pos[0], p.pos[2], p.pos[1]), p.pos[1] - 1.0, 1e-9);
     EXPECT_EQ(p.sector, 0);
+    // The renderer turns an object named "Camera" in the camera's axis order,
+    // which keeps the weapon hung under the player steady in the view.
+    EXPECT_EQ(p.name, "Camera");
     // Heading 90 (what the first mouse-look step gives on 1920 x 1080): W
     // walks toward -x, where the route runs.
     EXPECT_DOUBLE_EQ(p.pos[4], 90);

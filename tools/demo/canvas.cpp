@@ -77,7 +77,6 @@ std::vector<uint8_t> Canvas::rgba_bottom_first() const {
     return out;
 }
 
-
 void stroke(Canvas& c, double x0, double y0, double x1, double y1, double radius, Rgb colour,
             double opacity) {
     const double dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;

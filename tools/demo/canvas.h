@@ -54,7 +54,6 @@ class Canvas {
     std::vector<double> alpha_;
 };
 
-
 // A round-capped line from (x0, y0) to (x1, y1) in pixels with the given
 // radius, blended with opacity and smooth edges; it wraps at the borders.
 void stroke(Canvas& c, double x0, double y0, double x1, double y1, double radius, Rgb colour,
