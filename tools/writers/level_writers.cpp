@@ -25,6 +25,16 @@ void write_colour_keys(BinaryWriter& out, const std::vector<Color4>& keys) {
     }
 }
 
+// What follows the transform keys in both animation formats.
+void write_key_lists(BinaryWriter& out, const TAnimation& a) {
+    write_colour_keys(out, a.color);
+    write_ints(out, a.keys);
+    write_ints(out, a.fade);
+    write_frames(out, a.punkte);
+    write_frames(out, a.fnormals);
+    write_frames(out, a.normals);
+}
+
 void write_objekt(BinaryWriter& out, const TObjekt& o, bool is_player) {
     for (int k = 0; k < 6; ++k) {
         const bool negate = is_player && (k == 0 || k == 2);
@@ -83,12 +93,7 @@ void write_animation(BinaryWriter& out, const TAnimation& a) {
             for (int k = 0; k < 16; ++k) out.u8(0);
         }
     }
-    write_colour_keys(out, a.color);
-    write_ints(out, a.keys);
-    write_ints(out, a.fade);
-    write_frames(out, a.punkte);
-    write_frames(out, a.fnormals);
-    write_frames(out, a.normals);
+    write_key_lists(out, a);
 }
 
 void write_fogger(BinaryWriter& out, const TFogger& f) {
@@ -172,12 +177,7 @@ std::vector<uint8_t> write_animation_file(const TAnimation& a) {
     for (const auto& key : a.pos) {
         for (double v : key) out.f64(v);
     }
-    write_colour_keys(out, a.color);
-    write_ints(out, a.keys);
-    write_ints(out, a.fade);
-    write_frames(out, a.punkte);
-    write_frames(out, a.fnormals);
-    write_frames(out, a.normals);
+    write_key_lists(out, a);
     return std::move(out.data());
 }
 
