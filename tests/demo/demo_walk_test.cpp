@@ -110,11 +110,8 @@ TEST_F(DemoWalk, FromTheCourtyardToTheAltar) {
     ASSERT_TRUE(walk_to(-44, 0));
     EXPECT_EQ(world.current_sector, 4);
 
-    // Round the brazier in the middle of the crypt and into the chamber.
-    for (const auto& [x, z] : std::vector<std::pair<double, double>>{
-             {-47, 0}, {-47, 1.8}, {-51, 1.8}, {-51, 0}, {-58, 0}}) {
-        ASSERT_TRUE(walk_to(x, z)) << x << ", " << z;
-    }
+    // Past the brazier and the tombs into the chamber; the brazier is solid.
+    ASSERT_TRUE(walk_to(-58, 0));
     EXPECT_EQ(world.current_sector, 5);
 
     // Two steps of 0.3 up the dais; the altar itself cannot be entered.
@@ -124,6 +121,23 @@ TEST_F(DemoWalk, FromTheCourtyardToTheAltar) {
     EXPECT_NEAR(player().pos[1], 1.6, 1e-9);
     EXPECT_FALSE(walk_to(-64.7, 0));
     EXPECT_GT(player().pos[0], -64.0);
+}
+
+TEST_F(DemoWalk, TheBrazierAndTheTombsAreObstacles) {
+    auto start_at = [&](double x, double z) {
+        player().setpos(x, 1, z);
+        player().altx = x;
+        player().alty = z;
+    };
+    // The brazier's guard keeps the player a bowl's width from its stem.
+    start_at(-45, 2.2);
+    EXPECT_FALSE(walk_to(-53, 2.2));
+    EXPECT_GT(player().pos[0], -48.36);
+    // A tomb 0.82 high is too high a step.
+    start_at(-49.2, 3.0);
+    EXPECT_FALSE(walk_to(-49.2, 7));
+    EXPECT_LT(player().pos[2], 5.08);
+    EXPECT_NEAR(player().pos[1], 1.0, 1e-9);
 }
 
 TEST_F(DemoWalk, WallsKeepTheEyeAwayFromTheirFaces) {

@@ -19,7 +19,7 @@ inline constexpr double kPlayerHeading = 90;
 
 inline constexpr realo kTorchLight{9, 2.35, -8.45};
 inline constexpr realo kHallSpot{-23, 3.3, 0};
-inline constexpr realo kCryptFire{-49, 1.0, 0};
+inline constexpr realo kCryptFire{-49, 1.0, 2.2};
 inline constexpr realo kCrystal{-64.7, 1.95, 0};
 inline constexpr realo kCrystalLight{-64.7, 2.3, 0};
 

@@ -59,7 +59,7 @@ void add_events(ScriptWriter& s, const LevelBuilder& b) {
 
     const int32_t gate = b.animation("Tor.Oeffnen");
     s.block()
-        .near(kPlayer, b.object("Tor"), 3)
+        .near(kPlayer, b.object("Tor"), 4)
         .stopped(gate)
         .forwards(gate)
         .start(gate)

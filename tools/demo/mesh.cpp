@@ -91,17 +91,6 @@ void Mesh::add_face_facing(Corner a, Corner b, Corner c, realo outward) {
     }
 }
 
-void Mesh::append(const Mesh& other) {
-    const auto offset = static_cast<int32_t>(punkte.size());
-    punkte.insert(punkte.end(), other.punkte.begin(), other.punkte.end());
-    normals.insert(normals.end(), other.normals.begin(), other.normals.end());
-    flachnormals.insert(flachnormals.end(), other.flachnormals.begin(), other.flachnormals.end());
-    for (Face f : other.flache) {
-        for (Corner& c : f) c.point += offset;
-        flache.push_back(f);
-    }
-}
-
 void Mesh::translate(realo d) {
     for (realo& p : punkte) p = p + d;
 }

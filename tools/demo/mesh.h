@@ -24,7 +24,6 @@ struct Mesh {
     void add_face(Corner a, Corner b, Corner c);
     // A face wound so that its front looks along outward.
     void add_face_facing(Corner a, Corner b, Corner c, realo outward);
-    void append(const Mesh& other);
     void translate(realo d);
     // Every point's normal becomes the area-weighted mean of its faces' normals.
     void smooth_normals();

@@ -15,6 +15,10 @@ double fade(double t) {
     return t * t * (3 - 2 * t);
 }
 
+double clamp01(double x) {
+    return std::clamp(x, 0.0, 1.0);
+}
+
 }  // namespace
 
 uint32_t hash32(int32_t x, int32_t y, uint32_t seed) {
@@ -80,10 +84,6 @@ CellHit tiled_cells(double u, double v, int32_t cells, uint32_t seed) {
 double smoothstep(double edge0, double edge1, double x) {
     const double t = clamp01((x - edge0) / (edge1 - edge0));
     return t * t * (3 - 2 * t);
-}
-
-double clamp01(double x) {
-    return std::clamp(x, 0.0, 1.0);
 }
 
 double wrap01(double x) {

@@ -26,7 +26,6 @@ struct CellHit {
 CellHit tiled_cells(double u, double v, int32_t cells, uint32_t seed);
 
 double smoothstep(double edge0, double edge1, double x);
-double clamp01(double x);
 // The fractional part, in 0..1 also for negative x.
 double wrap01(double x);
 

@@ -11,6 +11,8 @@ namespace umo::demo {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+constexpr int32_t kBannerColumns = 8;
+constexpr int32_t kBannerRows = 12;
 
 }  // namespace
 

@@ -12,8 +12,6 @@ namespace umo::demo {
 // (0..1, one cycle). Every pose has the same points and faces in the same
 // order, so the poses can be a mesh animation of one object.
 Mesh banner_mesh(double phase);
-inline constexpr int32_t kBannerColumns = 8;
-inline constexpr int32_t kBannerRows = 12;
 
 // A bronze bell hanging from the origin, open at the bottom (drawn two-sided).
 Mesh bell_mesh();
