@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app/form2.h"
@@ -15,16 +17,30 @@ namespace umo {
 
 namespace {
 
-// The demo level, written once for all tests of this file.
-const std::string& demo_dir() {
-    static const std::string dir = [] {
-        const auto d = std::filesystem::temp_directory_path() / "umo-app-demo";
-        std::filesystem::remove_all(d);
-        demo::write_demo_level(d.string());
-        write_demo_actors(d.string());
-        return d.string();
-    }();
-    return dir;
+// The demo level, written once per test process (ctest runs the tests of this
+// file as processes side by side) and removed when the process ends.
+class DemoDir {
+public:
+    DemoDir()
+        : path_(std::filesystem::temp_directory_path() /
+                ("umo-app-demo-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path_);
+        demo::write_demo_level(path_.string());
+        write_demo_actors(path_.string());
+    }
+    ~DemoDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string demo_dir() {
+    static const DemoDir dir;
+    return dir.path();
 }
 
 class FrameLoop : public ::testing::Test {

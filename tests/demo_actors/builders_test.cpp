@@ -4,18 +4,17 @@
 #include <numbers>
 
 #include "core/error.h"
-#include "demo/actors/jpeg_writer.h"
 #include "demo/actors/keyframes.h"
 #include "demo/actors/primitives.h"
 #include "demo/actors/skeleton.h"
 #include "demo/actors/zombie_body.h"
 #include "demo/actors/zombie_poses.h"
-#include "render/jpeg_decoder.h"
 
 namespace umo::test {
 namespace {
 
-using namespace actors;
+using namespace demo;
+using namespace demo::actors;
 
 TEST(DemoKeyframes, StoreTheLastKeyFirstWithEachKeysEasing) {
     const TAnimation a = transform_animation({{0, {1, 0, 0, 0, 0, 0}, kFadeLinear},
@@ -49,7 +48,7 @@ Skeleton two_bones() {
 TEST(DemoSkeleton, BindPoseLeavesEveryPoint) {
     const Skeleton s = two_bones();
     for (const auto& t : skinning_transforms(s, bind_pose(s))) {
-        const Vec3 p = t.point({0.3, 0.2, 0.1});
+        const realo p = t.point({0.3, 0.2, 0.1});
         EXPECT_NEAR(p.x, 0.3, 1e-12);
         EXPECT_NEAR(p.y, 0.2, 1e-12);
         EXPECT_NEAR(p.z, 0.1, 1e-12);
@@ -61,7 +60,7 @@ TEST(DemoSkeleton, ABoneTurnsAboutItsJointAndCarriesItsChildren) {
     Pose p = bind_pose(s);
     p.turns[0] = {-90, 0, 0};  // the hip swings the leg forwards
     const auto t = skinning_transforms(s, p);
-    const Vec3 hip = t[0].point({0, 1, 0}), knee = t[1].point({0, 0.5, 0});
+    const realo hip = t[0].point({0, 1, 0}), knee = t[1].point({0, 0.5, 0});
     EXPECT_NEAR(hip.y, 1, 1e-12);
     EXPECT_NEAR(knee.y, 1, 1e-12);
     EXPECT_NEAR(knee.z, 0.5, 1e-12);
@@ -95,8 +94,8 @@ TEST(DemoZombiePoses, MirroredStrideStepsWithTheOtherFoot) {
 double volume(const Mesh& m) {
     double v = 0;
     for (const auto& f : m.faces) {
-        const Vec3 a = m.points[size_t(f[0].point)], b = m.points[size_t(f[1].point)],
-                   c = m.points[size_t(f[2].point)];
+        const realo a = m.points[size_t(f[0].point)], b = m.points[size_t(f[1].point)],
+                    c = m.points[size_t(f[2].point)];
         v += dot(a, cross(b, c)) / 6;
     }
     return v;
@@ -117,22 +116,6 @@ TEST(DemoPrimitives, BoxesAndLoftsEncloseTheirVolumeFacingOutwards) {
              {{{0, 0, 0}, 1, 1, {1, 0, 0}, {0, 0, 1}}, {{0, 2, 0}, 1, 1, {1, 0, 0}, {0, 0, 1}}},
              style);
     EXPECT_NEAR(volume(cylinder), 2 * std::numbers::pi, 0.02);
-}
-
-TEST(DemoJpegWriter, EncodesAPictureTheDecoderReadsBack) {
-    std::vector<uint8_t> rgb(16 * 8 * 3);
-    for (size_t i = 0; i < rgb.size(); i += 3) rgb[i] = 200, rgb[i + 1] = 100, rgb[i + 2] = 50;
-    const auto jpeg = encode_jpeg(rgb, 16, 8, 95);
-    const DecodedImage image = decode_jpeg(jpeg);
-    EXPECT_EQ(image.width, 16);
-    EXPECT_EQ(image.height, 8);
-    EXPECT_NEAR(image.pixels[0], 200, 4);
-    EXPECT_NEAR(image.pixels[1], 100, 4);
-    EXPECT_NEAR(image.pixels[2], 50, 4);
-    EXPECT_THROW(encode_jpeg(rgb, 16, 9, 95), Error);
-    const auto utex = material_file(jpeg);
-    ASSERT_EQ(utex.size(), jpeg.size() + 4);
-    EXPECT_TRUE(std::equal(jpeg.begin(), jpeg.end(), utex.begin() + 4));
 }
 
 }  // namespace

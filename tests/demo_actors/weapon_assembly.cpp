@@ -57,22 +57,22 @@ std::vector<AssembledPart> assembled_weapon() {
     return parts;
 }
 
-actors::Transform eye_transform(const std::vector<AssembledPart>& parts, int k) {
-    actors::Transform t;
+demo::Transform eye_transform(const std::vector<AssembledPart>& parts, int k) {
+    demo::Transform t;
     for (int i = k; i >= 0; i = parts[size_t(i)].parent) {
-        t = actors::object_transform(parts[size_t(i)].pos) * t;
+        t = demo::object_transform(parts[size_t(i)].pos) * t;
     }
     return t;
 }
 
-std::vector<actors::Vec3> eye_points(const std::vector<AssembledPart>& parts, int k) {
-    const actors::Transform t = eye_transform(parts, k);
-    std::vector<actors::Vec3> out;
-    for (const auto& p : parts[size_t(k)].mesh->punkte) out.push_back(t.point({p.x, p.y, p.z}));
+std::vector<realo> eye_points(const std::vector<AssembledPart>& parts, int k) {
+    const demo::Transform t = eye_transform(parts, k);
+    std::vector<realo> out;
+    for (const auto& p : parts[size_t(k)].mesh->punkte) out.push_back(t.point(p));
     return out;
 }
 
-ScreenPoint on_screen(actors::Vec3 e) {
+ScreenPoint on_screen(realo e) {
     const double f = std::tan(26.5 * std::numbers::pi / 180);
     const double depth = -e.z;
     return {e.x / depth / f / (16.0 / 9.0), e.y / depth / f, depth > 0.1};

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "demo/actors/geometry.h"
+#include "demo/transform.h"
 #include "scene/objekt.h"
 
 namespace umo::test {
@@ -22,8 +22,8 @@ struct AssembledPart {
 std::vector<AssembledPart> assembled_weapon();
 
 // Part k's frame into eye space, with pos overriding part k's own pose.
-actors::Transform eye_transform(const std::vector<AssembledPart>& parts, int k);
-std::vector<actors::Vec3> eye_points(const std::vector<AssembledPart>& parts, int k);
+demo::Transform eye_transform(const std::vector<AssembledPart>& parts, int k);
+std::vector<realo> eye_points(const std::vector<AssembledPart>& parts, int k);
 
 // Where a point in eye space lands on a 16:9 screen under the renderer's
 // projection (53 degrees high): -1 .. 1 across, -1 .. 1 upwards.
@@ -31,6 +31,6 @@ struct ScreenPoint {
     double x, y;
     bool in_front;  // beyond the near plane
 };
-ScreenPoint on_screen(actors::Vec3 eye);
+ScreenPoint on_screen(realo eye);
 
 }  // namespace umo::test

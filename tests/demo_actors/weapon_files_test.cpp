@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "actors_fixture.h"
-#include "demo/actors/geometry.h"
+#include "demo/vec.h"
 #include "weapon_assembly.h"
 
 namespace umo::test {
 namespace {
 
-using actors::Vec3;
+using demo::operator-;
 
 // Each weapon animation's target part (index in the assembly).
 constexpr int kTargets[12] = {10, 11, 12, 5, 0, 13, 8, 14, 11, 15, 13, 11};
@@ -57,9 +57,9 @@ TEST(DemoWeaponAnimations, IdleRepeatsAndWalkingGoesBackAndForth) {
     EXPECT_FALSE(load_animation("data/Animationen/G_3.anim").always);
 }
 
-double nearest(const std::vector<Vec3>& set, Vec3 p) {
+double nearest(const std::vector<realo>& set, realo p) {
     double best = std::numeric_limits<double>::max();
-    for (const auto& q : set) best = std::min(best, actors::length(q - p));
+    for (const auto& q : set) best = std::min(best, demo::length(q - p));
     return best;
 }
 
@@ -101,7 +101,7 @@ TEST(DemoWeaponAssembly, DrumsTurnAboutAnAxisAlongTheBarrel) {
     }
 }
 
-double closest_between(const std::vector<Vec3>& a, const std::vector<Vec3>& b) {
+double closest_between(const std::vector<realo>& a, const std::vector<realo>& b) {
     double best = std::numeric_limits<double>::max();
     for (const auto& p : a) best = std::min(best, nearest(b, p));
     return best;

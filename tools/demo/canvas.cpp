@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "writers/image_writers.h"
+
 namespace umo::demo {
 
 namespace {
+
+constexpr int kJpegQuality = 90;
 
 uint8_t to_byte(double v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
@@ -33,6 +37,16 @@ void Canvas::shade(const Shader& shader) {
         for (int32_t x = 0; x < width_; ++x) {
             colour_[index(x, y)] = shader((x + 0.5) / width_, (y + 0.5) / height_);
         }
+    }
+}
+
+void Canvas::paint_region(const PixelRect& rect, const Shader& shader) {
+    const int32_t x0 = std::max(rect.x0, 0), x1 = std::min(rect.x1, width_);
+    const int32_t y0 = std::max(rect.y0, 0), y1 = std::min(rect.y1, height_);
+    const double w = rect.x1 - rect.x0, h = rect.y1 - rect.y0;
+    for (int32_t y = y0; y < y1; ++y) {
+        const double v = 1.0 - (y - rect.y0 + 0.5) / h;
+        for (int32_t x = x0; x < x1; ++x) colour_[index(x, y)] = shader((x - rect.x0 + 0.5) / w, v);
     }
 }
 
@@ -75,6 +89,16 @@ std::vector<uint8_t> Canvas::rgba_bottom_first() const {
         }
     }
     return out;
+}
+
+Canvas paint(int32_t width, int32_t height, const Canvas::Shader& shader) {
+    Canvas c(width, height);
+    c.shade(shader);
+    return c;
+}
+
+std::vector<uint8_t> encode_jpeg(const Canvas& c) {
+    return write_jpeg(c.width(), c.height(), c.rgb_top_first(), kJpegQuality);
 }
 
 void stroke(Canvas& c, double x0, double y0, double x1, double y1, double radius, Rgb colour,

@@ -72,8 +72,7 @@ void draw_glyph(Canvas& c, char ch, int32_t cell_x, int32_t cell_w, int32_t cell
 }
 
 Canvas blank_font(int32_t width, int32_t height) {
-    Canvas c(width, height);
-    c.shade([](double, double) { return Rgb{1, 1, 1}; });
+    Canvas c = paint(width, height, [](double, double) { return Rgb{1, 1, 1}; });
     for (int32_t y = 0; y < height; ++y) {
         for (int32_t x = 0; x < width; ++x) c.alpha(x, y) = 0;
     }

@@ -52,7 +52,7 @@ std::vector<uint8_t> encode_level_image(const LevelImage& image) {
     if (ends_with(image.file, ".tga")) {
         return write_tga(c.width(), c.height(), 32, c.rgba_bottom_first());
     }
-    return write_jpeg(c.width(), c.height(), c.rgb_top_first(), 90);
+    return encode_jpeg(c);
 }
 
 }  // namespace umo::demo

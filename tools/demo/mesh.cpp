@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
+#include "core/error.h"
 #include "demo/vec.h"
 
 namespace umo::demo {
@@ -124,12 +126,23 @@ void add_grid(Mesh& m, realo origin, realo u, realo v, double cell, const TexAxe
             st.emplace_back(dot(p, tex.s_axis) + tex.s0, dot(p, tex.t_axis) + tex.t0);
         }
     }
+    add_grid_faces(m, ids, st, nu, nv);
+}
+
+void add_grid_faces(Mesh& m, const std::vector<int32_t>& points,
+                    const std::vector<std::pair<double, double>>& st, int32_t columns,
+                    int32_t rows) {
+    const auto count = static_cast<size_t>(columns + 1) * static_cast<size_t>(rows + 1);
+    if (columns < 0 || rows < 0 || points.size() != count || st.size() != count) {
+        throw Error("grid faces: the points do not make " + std::to_string(columns) + " x " +
+                    std::to_string(rows) + " cells");
+    }
     auto at = [&](int32_t i, int32_t j) {
-        const size_t k = static_cast<size_t>(j * (nu + 1) + i);
-        return corner(ids[k], st[k].first, st[k].second);
+        const size_t k = static_cast<size_t>(j * (columns + 1) + i);
+        return corner(points[k], st[k].first, st[k].second);
     };
-    for (int32_t j = 0; j < nv; ++j) {
-        for (int32_t i = 0; i < nu; ++i) {
+    for (int32_t j = 0; j < rows; ++j) {
+        for (int32_t i = 0; i < columns; ++i) {
             m.add_face(at(i, j), at(i + 1, j), at(i + 1, j + 1));
             m.add_face(at(i, j), at(i + 1, j + 1), at(i, j + 1));
         }

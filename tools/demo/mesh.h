@@ -46,6 +46,13 @@ struct TexAxes {
 // with its front along u × v.
 void add_grid(Mesh& m, realo origin, realo u, realo v, double cell, const TexAxes& tex);
 
+// The faces over a grid of points given row after row, columns + 1 to a row
+// and rows + 1 rows, with their texture coordinates in repeats: two faces to
+// a cell, wound alike in every cell. Fails when the lists do not fit the grid.
+void add_grid_faces(Mesh& m, const std::vector<int32_t>& points,
+                    const std::vector<std::pair<double, double>>& st, int32_t columns,
+                    int32_t rows);
+
 enum BoxFaces : unsigned {
     kPosX = 1,
     kNegX = 2,

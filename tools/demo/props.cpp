@@ -36,17 +36,8 @@ Mesh banner_mesh(double phase) {
             st.emplace_back(1 - across, 1 - down);
         }
     }
-    auto at = [&](int32_t i, int32_t j) {
-        const size_t k = static_cast<size_t>(j * (kBannerColumns + 1) + i);
-        return corner(ids[k], st[k].first, st[k].second);
-    };
     // Fixed winding (not chosen per pose) so that every pose has the same faces.
-    for (int32_t j = 0; j < kBannerRows; ++j) {
-        for (int32_t i = 0; i < kBannerColumns; ++i) {
-            m.add_face(at(i, j), at(i + 1, j), at(i + 1, j + 1));
-            m.add_face(at(i, j), at(i + 1, j + 1), at(i, j + 1));
-        }
-    }
+    add_grid_faces(m, ids, st, kBannerColumns, kBannerRows);
     m.smooth_normals();
     return m;
 }

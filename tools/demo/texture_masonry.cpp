@@ -69,12 +69,6 @@ Rgb vary(Rgb c, uint32_t id, double amount) {
     return {c.r * (k + warm), c.g * k, c.b * (k - warm)};
 }
 
-Canvas paint(int32_t w, int32_t h, const Canvas::Shader& shader) {
-    Canvas c(w, h);
-    c.shade(shader);
-    return c;
-}
-
 }  // namespace
 
 Canvas paint_cobbles() {

@@ -12,12 +12,6 @@ namespace {
 constexpr int32_t kSize = 256;
 constexpr double kPi = std::numbers::pi;
 
-Canvas paint(int32_t w, int32_t h, const Canvas::Shader& shader) {
-    Canvas c(w, h);
-    c.shade(shader);
-    return c;
-}
-
 // Brushed metal: fine streaks along u over a slow mottling.
 Rgb brushed(double u, double v, Rgb tint, uint32_t seed) {
     const double streaks = tiled_noise(u, v * 32, 4, seed);

@@ -34,12 +34,6 @@ Rgb wood(double u, double v, int32_t planks, Rgb tint, uint32_t seed) {
     return c * (0.4 + 0.6 * smoothstep(0.0, 0.012, joint));
 }
 
-Canvas paint(int32_t w, int32_t h, const Canvas::Shader& shader) {
-    Canvas c(w, h);
-    c.shade(shader);
-    return c;
-}
-
 // A dome rivet with its highlight toward the upper left.
 void rivet(Canvas& c, double x, double y, double r) {
     stroke(c, x, y, x, y, r, {0.12, 0.11, 0.10}, 1.0);

@@ -6,7 +6,7 @@
 
 namespace umo::demo {
 
-// Vector arithmetic on the scene's point type, for the level builders.
+// Vector arithmetic on the scene's point type, for the demo's builders.
 
 inline realo operator+(realo a, realo b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
@@ -33,6 +33,9 @@ inline double length(realo a) {
 inline realo normalized(realo a) {
     const double l = length(a);
     return l > 0 ? a * (1.0 / l) : a;
+}
+inline realo lerp(realo a, realo b, double t) {
+    return a + (b - a) * t;
 }
 
 }  // namespace umo::demo

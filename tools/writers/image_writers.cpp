@@ -22,6 +22,17 @@ void put32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
     put16(out, at + 2, v >> 16);
 }
 
+// The writers read width x height pixels of R, G, B: a buffer of another
+// size must not reach them.
+void check_rgb_size(const char* format, int32_t width, int32_t height,
+                    const std::vector<uint8_t>& rgb) {
+    if (width < 0 || height < 0 ||
+        rgb.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 3) {
+        throw Error(std::string(format) + ": pixel buffer does not match " +
+                    std::to_string(width) + " x " + std::to_string(height));
+    }
+}
+
 [[noreturn]] void throw_jpeg_error(j_common_ptr cinfo) {
     char text[JMSG_LENGTH_MAX];
     (*cinfo->err->format_message)(cinfo, text);
@@ -77,6 +88,7 @@ std::vector<uint8_t> write_tga(int32_t width, int32_t height, int32_t depth,
 }
 
 std::vector<uint8_t> write_bmp24(int32_t width, int32_t height, const std::vector<uint8_t>& rgb) {
+    check_rgb_size("BMP", width, height, rgb);
     const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
     const size_t data_size = stride * static_cast<size_t>(height);
     std::vector<uint8_t> out(54 + data_size, 0);
@@ -104,6 +116,8 @@ std::vector<uint8_t> write_bmp24(int32_t width, int32_t height, const std::vecto
 
 std::vector<uint8_t> write_jpeg(int32_t width, int32_t height, const std::vector<uint8_t>& rgb,
                                 int quality) {
+    check_rgb_size("JPEG", width, height, rgb);
+    if (width == 0 || height == 0) throw Error("JPEG: a picture needs at least one pixel");
     Compressor c;
     jpeg_mem_dest(&c.info, &c.buffer, &c.size);
     c.info.image_width = static_cast<JDIMENSION>(width);

@@ -18,10 +18,12 @@ std::vector<uint8_t> write_tga(int32_t width, int32_t height, int32_t depth,
 std::vector<uint8_t> tga_header(int32_t width, int32_t height, int32_t depth, uint8_t image_type,
                                 uint8_t id_length = 0, uint8_t colour_map_type = 0);
 
-// A 24-bit bottom-up BMP with rows padded to four bytes; rows given bottom first.
+// A 24-bit bottom-up BMP with rows padded to four bytes; rows given bottom
+// first. Fails when the pixels are not width x height.
 std::vector<uint8_t> write_bmp24(int32_t width, int32_t height, const std::vector<uint8_t>& rgb);
 
-// A baseline JPEG of R, G, B pixels, rows given top first.
+// A baseline JPEG of R, G, B pixels, rows given top first. Fails when the
+// pixels are not width x height, or there are none.
 std::vector<uint8_t> write_jpeg(int32_t width, int32_t height, const std::vector<uint8_t>& rgb,
                                 int quality = 95);
 

@@ -15,6 +15,7 @@ namespace umo {
 
 namespace {
 
+namespace actors = demo::actors;
 using actors::kWeaponAnimationCount;
 
 std::string numbered(const std::string& folder, const char* prefix, int32_t n,

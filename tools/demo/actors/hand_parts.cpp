@@ -2,11 +2,11 @@
 
 #include "demo/actors/weapon_atlas.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 namespace wa = weapon_atlas;
 
-void add_digit(Mesh& m, const std::vector<TubeJoint>& joints, Vec3 up) {
+void add_digit(Mesh& m, const std::vector<TubeJoint>& joints, realo up) {
     LoftStyle style;
     style.sides = 6;
     style.phase_degrees = 30;
@@ -16,7 +16,7 @@ void add_digit(Mesh& m, const std::vector<TubeJoint>& joints, Vec3 up) {
     add_loft(m, tube_rings(joints, up), style);
 }
 
-void add_limb(Mesh& m, const std::vector<TubeJoint>& joints, Vec3 up, const UvRect& side,
+void add_limb(Mesh& m, const std::vector<TubeJoint>& joints, realo up, const UvRect& side,
               const UvRect& cap) {
     LoftStyle style;
     style.sides = 8;
@@ -36,4 +36,4 @@ void add_palm(Mesh& m, const std::vector<Ring>& rings) {
     add_loft(m, rings, style);
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

@@ -8,7 +8,7 @@
 #include "demo/actors/weapon_atlas.h"
 #include "demo/actors/weapon_rig.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 namespace wa = weapon_atlas;
 
@@ -16,7 +16,7 @@ namespace {
 
 // A point on an ellipse round the grip, angle 0 at the front strap and 90
 // on the left, extra beyond the grip's surface.
-Vec3 around(const GripAxes& g, double along, double angle, double extra) {
+realo around(const GripAxes& g, double along, double angle, double extra) {
     const double a = angle * std::numbers::pi / 180.0;
     return g.top + g.down * along + g.front * ((g.half_depth + extra) * std::cos(a)) +
            g.left * ((g.half_width + extra) * std::sin(a));
@@ -38,12 +38,12 @@ void add_right_fingers(Mesh& m, const GripAxes& g) {
     const double along[] = {0.026, 0.043, 0.059};
     const double radius[] = {0.0086, 0.0081, 0.0071};
     for (int i = 0; i < 3; ++i) add_wrapped_finger(m, g, along[i], -125, 62, radius[i], radius[i]);
-    const Vec3 t = trigger_point();
+    const realo t = trigger_point();
     add_digit(m,
               {{around(g, 0.008, -118, 0.0086), 0.0086, 0.0086},
-               {t + Vec3{0.011, 0.004, -0.011}, 0.0082, 0.0082},
-               {t + Vec3{-0.001, -0.001, -0.007}, 0.0076, 0.0076},
-               {t + Vec3{-0.004, -0.006, 0.001}, 0.0068, 0.0068}},
+               {t + realo{0.011, 0.004, -0.011}, 0.0082, 0.0082},
+               {t + realo{-0.001, -0.001, -0.007}, 0.0076, 0.0076},
+               {t + realo{-0.004, -0.006, 0.001}, 0.0068, 0.0068}},
               g.down);
 }
 
@@ -58,13 +58,13 @@ void add_right_thumb_and_palm(Mesh& m, const GripAxes& g) {
               g.down);
     std::vector<Ring> palm;
     for (double along : {-0.010, 0.012, 0.045, 0.068}) {
-        const Vec3 c = g.top + g.down * along + g.front * -0.006 + g.left * -0.006;
+        const realo c = g.top + g.down * along + g.front * -0.006 + g.left * -0.006;
         palm.push_back({c, g.half_depth + 0.009, g.half_width + 0.0075, g.front, g.left});
     }
     add_palm(m, palm);
 }
 
-void add_forearm(Mesh& m, Vec3 wrist, Vec3 direction, Vec3 up) {
+void add_forearm(Mesh& m, realo wrist, realo direction, realo up) {
     std::vector<TubeJoint> joints;
     const double along[] = {0, 0.05, 0.16, 0.36};
     const double radius[] = {0.017, 0.020, 0.025, 0.030};
@@ -81,7 +81,7 @@ Mesh right_hand_mesh() {
     Mesh m;
     add_right_fingers(m, g);
     add_right_thumb_and_palm(m, g);
-    const Vec3 wrist = g.top + g.down * 0.05 + g.front * -0.01 + g.left * -0.01;
+    const realo wrist = g.top + g.down * 0.05 + g.front * -0.01 + g.left * -0.01;
     add_forearm(m, wrist, normalized({0.62, -0.55, -0.14}), g.left);
     return m;
 }
@@ -101,7 +101,7 @@ void add_left_thumb_and_palm(Mesh& m, const GripAxes& g) {
     const double z = kBarrelAxisZ + 0.0075;
     std::vector<Ring> palm;
     for (double along : {0.014, 0.034, 0.060, 0.084}) {
-        const Vec3 c = g.top + g.down * along + g.front * -0.002 + g.left * (g.half_width + 0.021);
+        const realo c = g.top + g.down * along + g.front * -0.002 + g.left * (g.half_width + 0.021);
         palm.push_back({c, g.half_depth + 0.012, 0.009, g.front, g.left});
     }
     add_palm(m, palm);
@@ -121,9 +121,9 @@ Mesh left_hand_mesh() {
     Mesh m;
     add_left_fingers(m, g);
     add_left_thumb_and_palm(m, g);
-    const Vec3 wrist = g.top + g.down * 0.07 + g.front * -0.006 + g.left * (g.half_width + 0.02);
+    const realo wrist = g.top + g.down * 0.07 + g.front * -0.006 + g.left * (g.half_width + 0.02);
     add_forearm(m, wrist, normalized({0.55, -0.58, 0.3}), g.front);
     return m;
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

@@ -2,7 +2,7 @@
 
 #include "demo/actors/mesh.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 // The shooter's hands, in gun space: the right hand round the grip with its
 // forefinger on the trigger, the left hand cupped round it with the thumb
@@ -14,4 +14,4 @@ Mesh left_hand_mesh();
 // the toes towards -z.
 Mesh leg_mesh();
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

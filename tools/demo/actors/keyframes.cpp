@@ -3,7 +3,7 @@
 #include "core/error.h"
 #include "core/random.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 namespace {
 
@@ -24,37 +24,33 @@ void check_times(const std::vector<Key>& keys) {
     }
 }
 
-std::vector<realo> to_realos(const std::vector<Vec3>& list) {
-    std::vector<realo> out;
-    out.reserve(list.size());
-    for (const auto& v : list) out.push_back({v.x, v.y, v.z});
-    return out;
+// The keys stored as the files hold them, the last first: time and easing,
+// and what store(animation, key) adds of the key's own.
+template <typename Key, typename Store>
+TAnimation stored_last_first(int32_t art, const std::vector<Key>& keys, const Store& store) {
+    check_times(keys);
+    TAnimation a = empty_animation(art);
+    for (auto k = keys.rbegin(); k != keys.rend(); ++k) {
+        a.keys.push_back(k->time);
+        a.fade.push_back(k->fade);
+        store(a, *k);
+    }
+    return a;
 }
 
 }  // namespace
 
 TAnimation transform_animation(const std::vector<PoseKey>& keys) {
-    check_times(keys);
-    TAnimation a = empty_animation(1);
-    for (auto k = keys.rbegin(); k != keys.rend(); ++k) {
-        a.keys.push_back(k->time);
-        a.fade.push_back(k->fade);
-        a.pos.push_back(k->pos);
-    }
-    return a;
+    return stored_last_first(1, keys,
+                             [](TAnimation& a, const PoseKey& k) { a.pos.push_back(k.pos); });
 }
 
 TAnimation mesh_animation(const std::vector<MeshKey>& keys) {
-    check_times(keys);
-    TAnimation a = empty_animation(2);
-    for (auto k = keys.rbegin(); k != keys.rend(); ++k) {
-        a.keys.push_back(k->time);
-        a.fade.push_back(k->fade);
-        a.punkte.push_back(to_realos(k->frame.points));
-        a.fnormals.push_back(to_realos(k->frame.face_normals));
-        a.normals.push_back(to_realos(k->frame.vertex_normals));
-    }
-    return a;
+    return stored_last_first(2, keys, [](TAnimation& a, const MeshKey& k) {
+        a.punkte.push_back(k.frame.points);
+        a.fnormals.push_back(k.frame.face_normals);
+        a.normals.push_back(k.frame.vertex_normals);
+    });
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

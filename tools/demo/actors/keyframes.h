@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "demo/actors/geometry.h"
+#include "demo/transform.h"
 #include "scene/animation.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 // Easings of the segment that ends at a key, as the playback knows them.
 inline constexpr int32_t kFadeLinear = 0;
@@ -26,7 +26,7 @@ struct PoseKey {
 // One pose of a mesh: a point per vertex, a normal per face, a normal per
 // vertex.
 struct MeshFrame {
-    std::vector<Vec3> points, face_normals, vertex_normals;
+    std::vector<realo> points, face_normals, vertex_normals;
 };
 
 struct MeshKey {
@@ -41,4 +41,4 @@ struct MeshKey {
 TAnimation transform_animation(const std::vector<PoseKey>& keys);
 TAnimation mesh_animation(const std::vector<MeshKey>& keys);
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

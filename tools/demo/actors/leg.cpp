@@ -3,7 +3,7 @@
 #include "demo/actors/primitives.h"
 #include "demo/actors/weapon_atlas.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 namespace wa = weapon_atlas;
 
@@ -23,7 +23,7 @@ Mesh leg_mesh() {
     shoe.side_uv = wa::uv(wa::kShoe);
     shoe.cap_uv = wa::uv(wa::kShoe);
     shoe.first_cap_uv = wa::uv(wa::kShoe);
-    const Vec3 across{1, 0, 0}, up{0, 1, 0};
+    const realo across{1, 0, 0}, up{0, 1, 0};
     add_loft(m,
              {{{0, -0.800, 0.055}, 0.040, 0.042, across, up},
               {{0, -0.795, 0.000}, 0.048, 0.052, across, up},
@@ -35,4 +35,4 @@ Mesh leg_mesh() {
     return m;
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

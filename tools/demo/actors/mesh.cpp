@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
-int32_t Mesh::add_point(Vec3 p) {
+int32_t Mesh::add_point(realo p) {
     points.push_back(p);
     return static_cast<int32_t>(points.size()) - 1;
 }
@@ -13,7 +13,7 @@ void Mesh::add_triangle(MeshCorner a, MeshCorner b, MeshCorner c) {
     faces.push_back({a, b, c});
 }
 
-void Mesh::add_triangle_facing(MeshCorner a, MeshCorner b, MeshCorner c, Vec3 outward) {
+void Mesh::add_triangle_facing(MeshCorner a, MeshCorner b, MeshCorner c, realo outward) {
     const MeshFace face{a, b, c};
     if (dot(face_normal(points, face), outward) < 0) {
         faces.push_back({a, c, b});
@@ -22,41 +22,41 @@ void Mesh::add_triangle_facing(MeshCorner a, MeshCorner b, MeshCorner c, Vec3 ou
     }
 }
 
-void Mesh::add_quad_facing(MeshCorner a, MeshCorner b, MeshCorner c, MeshCorner d, Vec3 outward) {
+void Mesh::add_quad_facing(MeshCorner a, MeshCorner b, MeshCorner c, MeshCorner d, realo outward) {
     add_triangle_facing(a, b, c, outward);
     add_triangle_facing(a, c, d, outward);
 }
 
 namespace {
 
-Vec3 area_normal(const std::vector<Vec3>& points, const MeshFace& face) {
-    const Vec3 a = points[static_cast<size_t>(face[0].point)];
-    const Vec3 b = points[static_cast<size_t>(face[1].point)];
-    const Vec3 c = points[static_cast<size_t>(face[2].point)];
+realo area_normal(const std::vector<realo>& points, const MeshFace& face) {
+    const realo a = points[static_cast<size_t>(face[0].point)];
+    const realo b = points[static_cast<size_t>(face[1].point)];
+    const realo c = points[static_cast<size_t>(face[2].point)];
     return cross(b - a, c - a);
 }
 
 }  // namespace
 
-Vec3 face_normal(const std::vector<Vec3>& points, const MeshFace& face) {
+realo face_normal(const std::vector<realo>& points, const MeshFace& face) {
     return normalized(area_normal(points, face));
 }
 
-std::vector<Vec3> face_normals(const std::vector<Vec3>& points,
-                               const std::vector<MeshFace>& faces) {
-    std::vector<Vec3> out;
+std::vector<realo> face_normals(const std::vector<realo>& points,
+                                const std::vector<MeshFace>& faces) {
+    std::vector<realo> out;
     out.reserve(faces.size());
     for (const auto& f : faces) out.push_back(face_normal(points, f));
     return out;
 }
 
-std::vector<Vec3> vertex_normals(const std::vector<Vec3>& points,
-                                 const std::vector<MeshFace>& faces) {
-    std::vector<Vec3> sum(points.size());
+std::vector<realo> vertex_normals(const std::vector<realo>& points,
+                                  const std::vector<MeshFace>& faces) {
+    std::vector<realo> sum(points.size());
     for (const auto& f : faces) {
-        const Vec3 n = area_normal(points, f);
+        const realo n = area_normal(points, f);
         for (const auto& corner : f) {
-            Vec3& s = sum[static_cast<size_t>(corner.point)];
+            realo& s = sum[static_cast<size_t>(corner.point)];
             s = s + n;
         }
     }
@@ -79,4 +79,4 @@ void append(Mesh& into, const Mesh& part) {
     }
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "demo/actors/geometry.h"
+#include "demo/transform.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 // A texture coordinate as GL takes it: s to the right, t upwards, 0..1
 // across the image.
@@ -25,26 +25,27 @@ using MeshFace = std::array<MeshCorner, 3>;
 // their own texture coordinates (so a point may sit on a texture seam).
 // Fronts wind counter-clockwise, as GL culls.
 struct Mesh {
-    std::vector<Vec3> points;
+    std::vector<realo> points;
     std::vector<MeshFace> faces;
 
-    int32_t add_point(Vec3 p);
+    int32_t add_point(realo p);
     void add_triangle(MeshCorner a, MeshCorner b, MeshCorner c);
     // Adds the triangle with its corners ordered so its front faces along
     // outward.
-    void add_triangle_facing(MeshCorner a, MeshCorner b, MeshCorner c, Vec3 outward);
+    void add_triangle_facing(MeshCorner a, MeshCorner b, MeshCorner c, realo outward);
     // A quad a, b, c, d (in order around its edge) as two triangles.
-    void add_quad_facing(MeshCorner a, MeshCorner b, MeshCorner c, MeshCorner d, Vec3 outward);
+    void add_quad_facing(MeshCorner a, MeshCorner b, MeshCorner c, MeshCorner d, realo outward);
 };
 
-Vec3 face_normal(const std::vector<Vec3>& points, const MeshFace& face);
-std::vector<Vec3> face_normals(const std::vector<Vec3>& points, const std::vector<MeshFace>& faces);
+realo face_normal(const std::vector<realo>& points, const MeshFace& face);
+std::vector<realo> face_normals(const std::vector<realo>& points,
+                                const std::vector<MeshFace>& faces);
 // Per point, the area-weighted mean of the normals of the faces that use it;
 // points that share no face keep a zero normal.
-std::vector<Vec3> vertex_normals(const std::vector<Vec3>& points,
-                                 const std::vector<MeshFace>& faces);
+std::vector<realo> vertex_normals(const std::vector<realo>& points,
+                                  const std::vector<MeshFace>& faces);
 
 Mesh transformed(const Mesh& mesh, const Transform& t);
 void append(Mesh& into, const Mesh& part);
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <numbers>
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 namespace {
 
 struct BoxFace {
-    Vec3 normal, u, v;
+    realo normal, u, v;
 };
 
 constexpr BoxFace kBoxFaces[6] = {
@@ -17,18 +17,23 @@ constexpr BoxFace kBoxFaces[6] = {
     {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
 };
 
-Vec3 scaled(Vec3 a, Vec3 half) {
+realo scaled(realo a, realo half) {
     return {a.x * half.x, a.y * half.y, a.z * half.z};
 }
 
 }  // namespace
 
-void add_box(Mesh& mesh, const Transform& place, Vec3 half, const UvRect& rect) {
+UvRect atlas_uv(const PixelRect& r, int32_t size) {
+    const double n = size;
+    return {r.x0 / n, 1.0 - r.y1 / n, r.x1 / n, 1.0 - r.y0 / n};
+}
+
+void add_box(Mesh& mesh, const Transform& place, realo half, const UvRect& rect) {
     for (const auto& f : kBoxFaces) {
         MeshCorner c[4];
         const double us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
         for (int i = 0; i < 4; ++i) {
-            const Vec3 local = f.normal + f.u * (us[i] * 2 - 1) + f.v * (vs[i] * 2 - 1);
+            const realo local = f.normal + f.u * (us[i] * 2 - 1) + f.v * (vs[i] * 2 - 1);
             c[i] = {mesh.add_point(place.point(scaled(local, half))), rect.at(us[i], vs[i])};
         }
         mesh.add_quad_facing(c[0], c[1], c[2], c[3], place.vector(f.normal));
@@ -41,7 +46,7 @@ double side_angle(const LoftStyle& style, int32_t k) {
     return (style.phase_degrees + 360.0 * k / style.sides) * std::numbers::pi / 180.0;
 }
 
-Vec3 ring_point(const Ring& r, const LoftStyle& style, int32_t k) {
+realo ring_point(const Ring& r, const LoftStyle& style, int32_t k) {
     const double a = side_angle(style, k);
     const auto i = static_cast<size_t>(k);
     const double scale = i < style.side_scale.size() ? style.side_scale[i] : 1.0;
@@ -69,7 +74,7 @@ void add_loft_sides(Mesh& mesh, const std::vector<Ring>& rings, const LoftStyle&
         }
     }
     for (size_t i = 0; i + 1 < rings.size(); ++i) {
-        const Vec3 axis_mid = lerp(rings[i].center, rings[i + 1].center, 0.5);
+        const realo axis_mid = lerp(rings[i].center, rings[i + 1].center, 0.5);
         for (int32_t k = 0; k < style.sides; ++k) {
             const int32_t k1 = (k + 1) % style.sides;
             const double u0 = double(k) / style.sides, u1 = double(k + 1) / style.sides;
@@ -79,14 +84,14 @@ void add_loft_sides(Mesh& mesh, const std::vector<Ring>& rings, const LoftStyle&
                                style.side_uv.at(u1, v[i + 1])};
             const MeshCorner d{out.rings[i + 1][static_cast<size_t>(k)],
                                style.side_uv.at(u0, v[i + 1])};
-            const Vec3 mid = lerp(mesh.points[static_cast<size_t>(a.point)],
-                                  mesh.points[static_cast<size_t>(c.point)], 0.5);
+            const realo mid = lerp(mesh.points[static_cast<size_t>(a.point)],
+                                   mesh.points[static_cast<size_t>(c.point)], 0.5);
             mesh.add_quad_facing(a, b, c, d, mid - axis_mid);
         }
     }
 }
 
-void add_cap(Mesh& mesh, const Ring& ring, Vec3 outward, const LoftStyle& style, const UvRect& uv,
+void add_cap(Mesh& mesh, const Ring& ring, realo outward, const LoftStyle& style, const UvRect& uv,
              std::vector<int32_t>& ring_points) {
     const int32_t centre = mesh.add_point(ring.center);
     ring_points.push_back(centre);
@@ -125,16 +130,16 @@ LoftPoints add_loft(Mesh& mesh, const std::vector<Ring>& rings, const LoftStyle&
 
 namespace {
 
-Vec3 path_direction(const std::vector<TubeJoint>& joints, size_t i) {
+realo path_direction(const std::vector<TubeJoint>& joints, size_t i) {
     const size_t prev = i > 0 ? i - 1 : i;
     const size_t next = i + 1 < joints.size() ? i + 1 : i;
     return normalized(joints[next].center - joints[prev].center);
 }
 
 // v made square to direction; when v runs along it, another square vector.
-Vec3 square_to(Vec3 v, Vec3 direction) {
-    const auto square = [&](Vec3 c) { return c - direction * dot(c, direction); };
-    Vec3 s = square(v);
+realo square_to(realo v, realo direction) {
+    const auto square = [&](realo c) { return c - direction * dot(c, direction); };
+    realo s = square(v);
     if (length(s) < 1e-9) s = square({1, 0, 0});
     if (length(s) < 1e-9) s = square({0, 1, 0});
     return normalized(s);
@@ -142,16 +147,16 @@ Vec3 square_to(Vec3 v, Vec3 direction) {
 
 }  // namespace
 
-std::vector<Ring> tube_rings(const std::vector<TubeJoint>& joints, Vec3 up) {
+std::vector<Ring> tube_rings(const std::vector<TubeJoint>& joints, realo up) {
     std::vector<Ring> rings;
     if (joints.empty()) return rings;
-    Vec3 a = cross(path_direction(joints, 0), up);
+    realo a = cross(path_direction(joints, 0), up);
     for (size_t i = 0; i < joints.size(); ++i) {
-        const Vec3 d = path_direction(joints, i);
+        const realo d = path_direction(joints, i);
         a = square_to(a, d);
         rings.push_back({joints[i].center, joints[i].ra, joints[i].rb, a, cross(d, a)});
     }
     return rings;
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

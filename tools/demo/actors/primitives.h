@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "demo/actors/mesh.h"
+#include "demo/canvas.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 // A rectangle of a texture atlas in GL coordinates (t upwards).
 struct UvRect {
@@ -14,17 +15,20 @@ struct UvRect {
     Uv at(double u, double v) const { return {s0 + (s1 - s0) * u, t0 + (t1 - t0) * v}; }
 };
 
+// Where region r of a size x size atlas lies in texture coordinates.
+UvRect atlas_uv(const PixelRect& r, int32_t size);
+
 // A box of half extents half, placed by place; each of its six faces has its
 // own points (hard edges) and shows the whole of rect.
-void add_box(Mesh& mesh, const Transform& place, Vec3 half, const UvRect& rect);
+void add_box(Mesh& mesh, const Transform& place, realo half, const UvRect& rect);
 
 // One cross-section of a loft: an ellipse about center with radius ra along
 // axis_a and rb along axis_b (unit vectors across the loft).
 struct Ring {
-    Vec3 center;
+    realo center;
     double ra = 0, rb = 0;
-    Vec3 axis_a{1, 0, 0};
-    Vec3 axis_b{0, 0, 1};
+    realo axis_a{1, 0, 0};
+    realo axis_b{0, 0, 1};
 };
 
 struct LoftStyle {
@@ -51,12 +55,12 @@ LoftPoints add_loft(Mesh& mesh, const std::vector<Ring>& rings, const LoftStyle&
 
 // A joint of a bent tube (a finger, an arm): centre and radii across it.
 struct TubeJoint {
-    Vec3 center;
+    realo center;
     double ra = 0, rb = 0;
 };
 
 // Rings through the joints, each square to the path; axis_a starts square to
 // the path and to up, and turns with the path without twisting.
-std::vector<Ring> tube_rings(const std::vector<TubeJoint>& joints, Vec3 up);
+std::vector<Ring> tube_rings(const std::vector<TubeJoint>& joints, realo up);
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

@@ -3,17 +3,17 @@
 #include "demo/actors/weapon_atlas.h"
 #include "demo/actors/weapon_rig.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 namespace wa = weapon_atlas;
 
 namespace {
 
-void add_block(Mesh& m, Vec3 lo, Vec3 hi, const PixelRect& rect) {
+void add_block(Mesh& m, realo lo, realo hi, const PixelRect& rect) {
     add_box(m, translation((lo + hi) * 0.5), (hi - lo) * 0.5, wa::uv(rect));
 }
 
-void add_tilted(Mesh& m, Vec3 centre, double tilt, Vec3 half, const PixelRect& rect) {
+void add_tilted(Mesh& m, realo centre, double tilt, realo half, const PixelRect& rect) {
     add_box(m, {rot_z(tilt), centre}, half, wa::uv(rect));
 }
 
@@ -28,7 +28,7 @@ void add_cylinder_window(Mesh& m, const GunBox& d) {
               wa::kBlued);
     add_block(m, {d.lo.x - 0.012, d.lo.y - 0.006, az - w}, {d.lo.x - 0.001, ay - 0.0065, az + w},
               wa::kBlued);
-    const Vec3 c = (d.lo + d.hi) * 0.5;
+    const realo c = (d.lo + d.hi) * 0.5;
     const double r = kDrumRadius * 0.92, ry = (d.hi.y - d.lo.y) * 0.5 * 0.92;
     LoftStyle style;
     style.sides = 12;
@@ -73,4 +73,4 @@ Mesh frame_mesh() {
     return m;
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

@@ -6,25 +6,25 @@
 #include "demo/actors/weapon_atlas.h"
 #include "demo/actors/weapon_rig.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 namespace wa = weapon_atlas;
 
 GunBox drum_span() {
-    const Vec3 a = part_to_gun(kTrommel1).offset, b = part_to_gun(kTrommel2).offset;
-    const Vec3 r{kDrumHalfLength, kDrumRadius, kDrumRadius};
-    return {Vec3{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)} - r,
-            Vec3{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)} + r};
+    const realo a = part_to_gun(kTrommel1).offset, b = part_to_gun(kTrommel2).offset;
+    const realo r{kDrumHalfLength, kDrumRadius, kDrumRadius};
+    return {realo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)} - r,
+            realo{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)} + r};
 }
 
-Vec3 trigger_point() {
+realo trigger_point() {
     const GunBox d = drum_span();
     return {d.lo.x + 0.024, d.lo.y - 0.018, kBarrelAxisZ};
 }
 
 namespace {
 
-Ring ring_x(double x, Vec3 axis, double r) {
+Ring ring_x(double x, realo axis, double r) {
     return {{x, axis.y, axis.z}, r, r, {0, 1, 0}, {0, 0, 1}};
 }
 
@@ -32,7 +32,7 @@ Ring ring_x(double x, Vec3 axis, double r) {
 
 Mesh barrel_mesh() {
     // Twelve sides, so the second copy (turned by 60 degrees) falls on it.
-    const Vec3 axis = barrel_axis_in_lauf();
+    const realo axis = barrel_axis_in_lauf();
     const double l = kBarrelLength;
     const std::vector<Ring> rings{
         ring_x(-l, axis, 0.0080),         ring_x(-l + 0.005, axis, 0.0080),
@@ -61,7 +61,7 @@ Mesh drum_mesh() {
     style.cap_uv = wa::uv(wa::kDrumFace);
     style.first_cap_uv = wa::uv(wa::kDrumFace);
     const double h = kDrumHalfLength, r = kDrumRadius;
-    const Vec3 c{};
+    const realo c{};
     const std::vector<Ring> rings{ring_x(-h, c, r * 0.9), ring_x(-h + 0.002, c, r),
                                   ring_x(h - 0.002, c, r), ring_x(h, c, r * 0.9)};
     Mesh m;
@@ -71,10 +71,10 @@ Mesh drum_mesh() {
 
 GripAxes grip_axes() {
     const GunBox d = drum_span();
-    const Vec3 top{d.hi.x + 0.008, d.lo.y - 0.004, kBarrelAxisZ};
-    const Vec3 bottom{d.hi.x + 0.036, d.lo.y - 0.095, kBarrelAxisZ};
-    const Vec3 down = normalized(bottom - top);
-    const Vec3 left{0, 0, 1};
+    const realo top{d.hi.x + 0.008, d.lo.y - 0.004, kBarrelAxisZ};
+    const realo bottom{d.hi.x + 0.036, d.lo.y - 0.095, kBarrelAxisZ};
+    const realo down = normalized(bottom - top);
+    const realo left{0, 0, 1};
     return {top, down, cross(down, left), left, 0.015, 0.0078, length(bottom - top)};
 }
 
@@ -107,7 +107,7 @@ Mesh screw_mesh() {
     style.side_uv = wa::uv(wa::kWorn);
     style.cap_uv = wa::uv(wa::kScrewHead);
     style.first_cap_uv = wa::uv(wa::kWorn);
-    const Vec3 ax{1, 0, 0}, ay{0, 1, 0};
+    const realo ax{1, 0, 0}, ay{0, 1, 0};
     const std::vector<Ring> rings{{{x, y, z - 0.002}, 0.0032, 0.0032, ax, ay},
                                   {{x, y, z + 0.0008}, 0.0032, 0.0032, ax, ay},
                                   {{x, y, z + 0.0012}, 0.0026, 0.0026, ax, ay}};
@@ -116,4 +116,4 @@ Mesh screw_mesh() {
     return m;
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

@@ -2,7 +2,7 @@
 
 #include "demo/actors/mesh.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 inline constexpr double kDrumRadius = 0.0175;
 inline constexpr double kDrumHalfLength = 0.018;
@@ -10,11 +10,11 @@ inline constexpr double kBarrelLength = 0.135;
 
 // The box the two drums fill at rest, in gun space.
 struct GunBox {
-    Vec3 lo, hi;
+    realo lo, hi;
 };
 GunBox drum_span();
 // Where the trigger sits, in gun space.
-Vec3 trigger_point();
+realo trigger_point();
 
 // Each part in the frame its mesh is made in: the barrel in the barrel
 // part's frame, the drum about its own centre (it spins about its x axis),
@@ -28,9 +28,9 @@ Mesh screw_mesh();
 // The grip's axis: its top centre and the unit vectors down the grip,
 // towards its front strap, and to the left.
 struct GripAxes {
-    Vec3 top, down, front, left;
+    realo top, down, front, left;
     double half_depth, half_width, length;
 };
 GripAxes grip_axes();
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

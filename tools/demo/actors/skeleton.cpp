@@ -2,9 +2,9 @@
 
 #include "core/error.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
-int32_t Skeleton::add(const std::string& name, int32_t parent, Vec3 joint) {
+int32_t Skeleton::add(const std::string& name, int32_t parent, realo joint) {
     if (parent >= static_cast<int32_t>(bones_.size()))
         throw Error("bone " + name + " before its parent");
     bones_.push_back({name, parent, joint});
@@ -19,7 +19,7 @@ int32_t Skeleton::find(const std::string& name) const {
 }
 
 Pose bind_pose(const Skeleton& s) {
-    return {{}, std::vector<Vec3>(s.size())};
+    return {{}, std::vector<realo>(s.size())};
 }
 
 Pose blend(const Pose& a, const Pose& b, double t) {
@@ -49,17 +49,17 @@ std::vector<Transform> skinning_transforms(const Skeleton& s, const Pose& p) {
     return out;
 }
 
-std::vector<Vec3> skin_points(const SkinnedMesh& m, const std::vector<Transform>& bones) {
-    std::vector<Vec3> out;
+std::vector<realo> skin_points(const SkinnedMesh& m, const std::vector<Transform>& bones) {
+    std::vector<realo> out;
     out.reserve(m.bind.points.size());
     for (size_t i = 0; i < m.bind.points.size(); ++i) {
         const Binding& b = m.bindings[i];
-        const Vec3 p = m.bind.points[i];
-        const Vec3 a = bones[static_cast<size_t>(b.bone)].point(p);
-        const Vec3 c = bones[static_cast<size_t>(b.other)].point(p);
+        const realo p = m.bind.points[i];
+        const realo a = bones[static_cast<size_t>(b.bone)].point(p);
+        const realo c = bones[static_cast<size_t>(b.other)].point(p);
         out.push_back(lerp(c, a, b.weight));
     }
     return out;
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "demo/actors/geometry.h"
 #include "demo/actors/mesh.h"
+#include "demo/transform.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 // A bone: its joint (where it turns) in the bind pose, and its parent.
 // Every bone's bind orientation is the identity, so a pose is one turn per
@@ -15,13 +15,13 @@ namespace umo::actors {
 struct Bone {
     std::string name;
     int32_t parent;  // -1 for the root
-    Vec3 joint;
+    realo joint;
 };
 
 class Skeleton {
   public:
     // Adds a bone; its parent must already be there.
-    int32_t add(const std::string& name, int32_t parent, Vec3 joint);
+    int32_t add(const std::string& name, int32_t parent, realo joint);
     int32_t find(const std::string& name) const;  // fails for an unknown name
     size_t size() const { return bones_.size(); }
     const Bone& bone(size_t i) const { return bones_[i]; }
@@ -33,8 +33,8 @@ class Skeleton {
 // A pose: the root's move, and per bone its turn (degrees about x, y, z in
 // the order the renderer turns objects).
 struct Pose {
-    Vec3 root_offset;
-    std::vector<Vec3> turns;  // one per bone
+    realo root_offset;
+    std::vector<realo> turns;  // one per bone
 };
 
 Pose bind_pose(const Skeleton& s);
@@ -58,6 +58,6 @@ struct SkinnedMesh {
 };
 
 // The points moved by their bones' transforms (skinning_transforms).
-std::vector<Vec3> skin_points(const SkinnedMesh& m, const std::vector<Transform>& bones);
+std::vector<realo> skin_points(const SkinnedMesh& m, const std::vector<Transform>& bones);
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

@@ -7,7 +7,7 @@
 #include "demo/actors/keyframes.h"
 #include "demo/actors/weapon_rig.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 namespace {
 
@@ -147,4 +147,4 @@ int32_t weapon_animation_target(int32_t n) {
     return entry(n).part;
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

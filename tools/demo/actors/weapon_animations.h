@@ -4,7 +4,7 @@
 
 #include "scene/animation.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 inline constexpr int32_t kWeaponAnimationCount = 12;
 
@@ -19,4 +19,4 @@ TAnimation weapon_animation(int32_t n);
 // The part an animation moves (a WeaponPartIndex), for n = 1 .. 12.
 int32_t weapon_animation_target(int32_t n);
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

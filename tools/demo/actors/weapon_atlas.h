@@ -1,10 +1,10 @@
 #pragma once
 
-#include "demo/actors/canvas.h"
+#include "demo/actors/primitives.h"
 
 // Where the weapon's meshes take their texture from: regions of the four
 // material pictures, shared by the mesh builders and the painters.
-namespace umo::actors::weapon_atlas {
+namespace umo::demo::actors::weapon_atlas {
 
 inline constexpr int32_t kSize = 256;
 
@@ -32,7 +32,7 @@ inline constexpr PixelRect kShoe{0, 176, 192, 256};
 inline constexpr PixelRect kSole{192, 176, 256, 256};
 
 inline UvRect uv(const PixelRect& r) {
-    return r.uv(kSize);
+    return atlas_uv(r, kSize);
 }
 
-}  // namespace umo::actors::weapon_atlas
+}  // namespace umo::demo::actors::weapon_atlas

@@ -5,7 +5,7 @@
 #include "demo/actors/revolver_parts.h"
 #include "demo/actors/weapon_rig.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 namespace {
 
@@ -43,4 +43,4 @@ WeaponMeshFile weapon_mesh_file(int32_t n) {
     }
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 namespace {
 
@@ -50,17 +50,17 @@ void solve_frame_position(std::array<RigPart, kWeaponPartCount>& rig) {
     const Transform grip = inverse(gun_to_base()) * chain_to(rig, kHalter, kBase);
     const Rotation frame_turn = rot_x(kFrameRoll);
     const Rotation lauf_turn = grip.rotation * frame_turn * rot_x(kBarrelRoll);
-    const Vec3 axis_target{kLaufX, kBarrelAxisY, kBarrelAxisZ};
-    const Vec3 lauf_origin = axis_target - lauf_turn * barrel_axis_in_lauf();
+    const realo axis_target{kLaufX, kBarrelAxisY, kBarrelAxisZ};
+    const realo lauf_origin = axis_target - lauf_turn * barrel_axis_in_lauf();
     const Pose6& lauf = rig[kLauf].rest;
-    const Vec3 in_grip = inverse(grip).point(lauf_origin);
-    const Vec3 pos = in_grip - frame_turn * Vec3{lauf[0], lauf[1], lauf[2]};
+    const realo in_grip = inverse(grip).point(lauf_origin);
+    const realo pos = in_grip - frame_turn * realo{lauf[0], lauf[1], lauf[2]};
     rig[kFrame].rest = {pos.x, pos.y, pos.z, kFrameRoll, 0, 0};
 }
 
 }  // namespace
 
-Vec3 barrel_axis_in_lauf() {
+realo barrel_axis_in_lauf() {
     // Solve (I - R) b = o in the y-z plane, R the barrel's roll and o the
     // second copy's offset (0, -0.01).
     const double a = kBarrelRoll * std::numbers::pi / 180.0;
@@ -87,4 +87,4 @@ Transform part_to_gun(int32_t k) {
     return inverse(gun_to_base()) * chain_to(weapon_rig(), k, kBase);
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

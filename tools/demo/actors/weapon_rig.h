@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "demo/actors/geometry.h"
+#include "demo/transform.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 // The sixteen weapon parts as the game module assembles them. The player
 // object (named "Camera") cancels the camera transform, so parts hung under
@@ -51,7 +51,7 @@ Transform part_to_gun(int32_t k);
 // The barrel's axis in the barrel part's own frame: the one line that the
 // second copy of the barrel (turned by the barrel's roll) maps onto itself,
 // so the two copies coincide.
-Vec3 barrel_axis_in_lauf();
+realo barrel_axis_in_lauf();
 
 // Where the design puts the gun, in gun space.
 inline constexpr double kBarrelAxisY = 0.103;
@@ -65,4 +65,4 @@ inline constexpr double kFrameRoll = 61;   // G_3's: turns the drum pair under t
 inline constexpr double kGunYaw = 12;
 inline constexpr double kGunPitch = 6;
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

@@ -8,7 +8,7 @@
 #include "demo/actors/zombie_motions.h"
 #include "demo/actors/zombie_poses.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 MeshFrame zombie_frame(const Pose& pose) {
     const ZombieBody& body = zombie_body();
@@ -46,7 +46,7 @@ double eased(int32_t fade, double t) {
 double widest_turn(const Pose& a, const Pose& b) {
     double w = 0;
     for (size_t i = 0; i < a.turns.size(); ++i) {
-        const Vec3 d = b.turns[i] - a.turns[i];
+        const realo d = b.turns[i] - a.turns[i];
         w = std::max({w, std::fabs(d.x), std::fabs(d.y), std::fabs(d.z)});
     }
     return w;
@@ -80,4 +80,4 @@ TAnimation zombie_animation(int32_t n) {
     return zombie_mesh_animation(zombie_motion(n));
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

@@ -7,7 +7,7 @@
 #include "demo/actors/skeleton.h"
 #include "scene/animation.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 inline constexpr int32_t kZombieAnimationCount = 11;
 
@@ -37,4 +37,4 @@ TAnimation zombie_mesh_animation(const std::vector<DesignKey>& keys);
 // knock-backs.
 TAnimation zombie_animation(int32_t n);
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

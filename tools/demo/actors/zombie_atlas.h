@@ -1,11 +1,11 @@
 #pragma once
 
-#include "demo/actors/canvas.h"
+#include "demo/actors/primitives.h"
 
 // Where the zombie's mesh takes its texture from, shared by the mesh and the
 // three painted skins. Lofts run s round the body (0 and 1 at the back, the
 // front at 0.5) and t from their first ring to their last.
-namespace umo::actors::zombie_atlas {
+namespace umo::demo::actors::zombie_atlas {
 
 inline constexpr int32_t kSize = 256;
 
@@ -19,7 +19,7 @@ inline constexpr PixelRect kCap{128, 192, 192, 256};    // the ends of the body'
 inline constexpr PixelRect kCrown{192, 192, 256, 256};  // the top of the head
 
 inline UvRect uv(const PixelRect& r) {
-    return r.uv(kSize);
+    return atlas_uv(r, kSize);
 }
 
-}  // namespace umo::actors::zombie_atlas
+}  // namespace umo::demo::actors::zombie_atlas

@@ -5,7 +5,7 @@
 #include "demo/actors/primitives.h"
 #include "demo/actors/zombie_atlas.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 namespace za = zombie_atlas;
 
@@ -137,4 +137,4 @@ const ZombieBody& zombie_body() {
     return body;
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

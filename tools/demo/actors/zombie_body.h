@@ -2,7 +2,7 @@
 
 #include "demo/actors/skeleton.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 // The zombie: a low-poly figure 1.1 high with its origin between its feet,
 // facing +z, its left towards +x, built from tubes (torso, head, arms, hands,
@@ -17,4 +17,4 @@ const ZombieBody& zombie_body();
 
 inline constexpr double kZombieHeight = 1.1;
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

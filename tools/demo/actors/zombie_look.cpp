@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "demo/actors/noise.h"
+#include "demo/noise.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 namespace {
 
-constexpr Rgb kBlood{96, 8, 6};
+constexpr Rgb kBlood = rgb255(96, 8, 6);
 
 // Dark dried blood in patches where the noise runs high.
 Rgb bloodied(const ZombieLook& z, Rgb c, double u, double v, double amount) {
@@ -26,7 +26,7 @@ Rgb torn(const ZombieLook& z, Rgb cloth, double u, double v) {
 // Cloth: a fine grain and an uneven, faded dye.
 Rgb weave(const ZombieLook& z, Rgb c, double u, double v) {
     const double grain =
-        hash01(static_cast<int32_t>(u * 128), static_cast<int32_t>(v * 128), z.seed);
+        quick_hash01(static_cast<int32_t>(u * 128), static_cast<int32_t>(v * 128), z.seed);
     return c * (0.85 + 0.15 * grain) * (0.85 + 0.3 * fractal_noise(u * 5, v * 5, z.seed + 3, 3));
 }
 
@@ -46,7 +46,7 @@ double front_distance(double u) {
 Rgb shirt_front(const ZombieLook& z, Rgb c, double u, double v) {
     const double f = front_distance(u);
     if (z.tie && f < 0.025 + (0.9 - v) * 0.02 && v > 0.3 && v < 0.92)
-        return weave(z, {34, 40, 70}, u, v);
+        return weave(z, rgb255(34, 40, 70), u, v);
     if (!z.tie && f < 0.006) return c * 0.75;              // the button placket
     if (v > 0.88 && f < 0.12 && f > 0.03) return c * 1.1;  // collar
     return c;
@@ -63,7 +63,7 @@ Rgb zombie_skin(const ZombieLook& z, double u, double v) {
 
 Rgb zombie_torso(const ZombieLook& z, double u, double v) {
     if (v < 0.22) return bloodied(z, torn(z, weave(z, z.trousers, u, v), u, v), u, v, 0.1);
-    if (v < 0.26) return weave(z, {40, 30, 24}, u, v);  // the belt
+    if (v < 0.26) return weave(z, rgb255(40, 30, 24), u, v);  // the belt
     Rgb c = z.pattern == ShirtPattern::rag ? weave(z, z.shirt, u, v) : shirt_cloth(z, u, v);
     c = torn(z, shirt_front(z, c, u, v), u, v);
     return bloodied(z, c, u, v, 0.25 + 0.2 * (1.0 - 2 * front_distance(u)));
@@ -74,12 +74,13 @@ Rgb zombie_head(const ZombieLook& z, double u, double v) {
     const double hair_line = 0.8 - 0.35 * smoothstep(0.12, 0.3, f);
     if (v > hair_line) return zombie_hair(z, u, v);
     Rgb c = zombie_skin(z, u, v);
-    c = mix(c, {20, 10, 10}, disk(f, v, 0.055, 0.67, 0.03, 0.01));        // eye sockets
-    c = mix(c, {230, 220, 150}, disk(f, v, 0.055, 0.665, 0.009, 0.004));  // the glint of an eye
-    c = mix(c, z.rot * 0.7, disk(f, v, 0.0, 0.55, 0.022, 0.015));         // nose shadow
+    // Eye sockets, the glint of an eye, the shadow of the nose.
+    c = mix(c, rgb255(20, 10, 10), disk(f, v, 0.055, 0.67, 0.03, 0.01));
+    c = mix(c, rgb255(230, 220, 150), disk(f, v, 0.055, 0.665, 0.009, 0.004));
+    c = mix(c, z.rot * 0.7, disk(f, v, 0.0, 0.55, 0.022, 0.015));
     const double mouth = disk(f * 0.6, v, 0.0, 0.40, 0.03, 0.006);
     const bool tooth = std::fmod(u * 90, 1.0) < 0.5 && std::fabs(v - 0.40) < 0.012;
-    c = mix(c, tooth ? Rgb{200, 190, 150} : Rgb{50, 5, 5}, mouth);
+    c = mix(c, tooth ? rgb255(200, 190, 150) : rgb255(50, 5, 5), mouth);
     return bloodied(z, c, u, v, v < 0.45 ? 0.3 : 0.08);
 }
 
@@ -104,4 +105,4 @@ Rgb zombie_hair(const ZombieLook& z, double u, double v) {
     return mix(z.hair * (0.7 + 0.5 * strands), zombie_skin(z, u, v) * 0.85, bald);
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

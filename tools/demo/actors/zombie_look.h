@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "demo/actors/canvas.h"
+#include "demo/canvas.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 enum class ShirtPattern { plain, check, rag };
 
@@ -29,4 +29,4 @@ Rgb zombie_leg(const ZombieLook& z, double u, double v);
 Rgb zombie_shoe(const ZombieLook& z, double u, double v);
 Rgb zombie_hair(const ZombieLook& z, double u, double v);
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

@@ -2,7 +2,7 @@
 
 #include "demo/actors/zombie_poses.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 namespace {
 
@@ -251,4 +251,4 @@ std::vector<DesignKey> zombie_motion(int32_t n) {
     }
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

@@ -5,7 +5,7 @@
 
 #include "demo/actors/zombie_animations.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 // The design keys of Z_n (n = 1 .. 11). Lengths suit the enemy logic: the
 // walk repeats after 640 ms, an attack's blow lands early and the next one
@@ -14,4 +14,4 @@ namespace umo::actors {
 // stepping forwards is short because the zombie keeps sliding on.
 std::vector<DesignKey> zombie_motion(int32_t n);
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

@@ -5,9 +5,9 @@
 
 #include "demo/actors/zombie_body.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
-Pose posed(const Pose& base, const std::vector<JointTurn>& turns, Vec3 root) {
+Pose posed(const Pose& base, const std::vector<JointTurn>& turns, realo root) {
     const Skeleton& s = zombie_body().skeleton;
     Pose p = base;
     p.root_offset = p.root_offset + root;
@@ -31,7 +31,7 @@ Pose mirrored(const Pose& p) {
     Pose out = p;
     out.root_offset.x = -p.root_offset.x;
     for (size_t i = 0; i < s.size(); ++i) {
-        const Vec3 t = p.turns[static_cast<size_t>(s.find(other_side(s.bone(i).name)))];
+        const realo t = p.turns[static_cast<size_t>(s.find(other_side(s.bone(i).name)))];
         out.turns[i] = {t.x, -t.y, -t.z};
     }
     return out;
@@ -144,4 +144,4 @@ Pose lying_side() {
                  {-0.45, 0, 0});
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

@@ -6,14 +6,14 @@
 
 #include "demo/actors/skeleton.h"
 
-namespace umo::actors {
+namespace umo::demo::actors {
 
 // A joint's turn in a pose, by bone name.
-using JointTurn = std::pair<const char*, Vec3>;
+using JointTurn = std::pair<const char*, realo>;
 
 // base with the listed joints turned as given (replacing their turns) and
 // the root moved by root.
-Pose posed(const Pose& base, const std::vector<JointTurn>& turns, Vec3 root = {});
+Pose posed(const Pose& base, const std::vector<JointTurn>& turns, realo root = {});
 // The same pose with left and right swapped (mirrored through x = 0).
 Pose mirrored(const Pose& p);
 // The pose moved up or down so that its lowest point touches the ground.
@@ -29,4 +29,4 @@ Pose lying_back();  // dead on the back, arms flung out
 Pose lying_face();  // dead face down
 Pose lying_side();  // dead on the right side, curled
 
-}  // namespace umo::actors
+}  // namespace umo::demo::actors

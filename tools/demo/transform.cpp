@@ -1,30 +1,9 @@
-#include "demo/actors/geometry.h"
+#include "demo/transform.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace umo::actors {
-
-double dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-Vec3 cross(Vec3 a, Vec3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-double length(Vec3 a) {
-    return std::sqrt(dot(a, a));
-}
-
-Vec3 normalized(Vec3 a) {
-    const double l = length(a);
-    return l > 0 ? a * (1.0 / l) : a;
-}
-
-Vec3 lerp(Vec3 a, Vec3 b, double t) {
-    return a + (b - a) * t;
-}
+namespace umo::demo {
 
 Rotation operator*(const Rotation& a, const Rotation& b) {
     Rotation r;
@@ -38,7 +17,7 @@ Rotation operator*(const Rotation& a, const Rotation& b) {
     return r;
 }
 
-Vec3 operator*(const Rotation& r, Vec3 v) {
+realo operator*(const Rotation& r, realo v) {
     const auto& m = r.m;
     return {m[0] * v.x + m[1] * v.y + m[2] * v.z, m[3] * v.x + m[4] * v.y + m[5] * v.z,
             m[6] * v.x + m[7] * v.y + m[8] * v.z};
@@ -72,7 +51,7 @@ Rotation rot_z(double degrees) {
     return {{c, -s, 0, s, c, 0, 0, 0, 1}};
 }
 
-Rotation rot_xyz(Vec3 degrees) {
+Rotation rot_xyz(realo degrees) {
     return rot_x(degrees.x) * rot_y(degrees.y) * rot_z(degrees.z);
 }
 
@@ -85,7 +64,7 @@ Transform inverse(const Transform& t) {
     return {back, (back * t.offset) * -1.0};
 }
 
-Transform translation(Vec3 offset) {
+Transform translation(realo offset) {
     return {Rotation{}, offset};
 }
 
@@ -97,4 +76,4 @@ Transform object_transform(const Pose6& pos) {
     return {rot_xyz({pos[3], pos[4], pos[5]}), {pos[0], pos[1], pos[2]}};
 }
 
-}  // namespace umo::actors
+}  // namespace umo::demo
