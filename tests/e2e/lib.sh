@@ -4,6 +4,7 @@ set -euo pipefail
 
 RUNTIME="$1"
 DEMO_DIR="$2"
+VARIANT="${3:-}"
 CONVERT=/usr/bin/convert
 IMPORT=/usr/bin/import
 export ALSOFT_DRIVERS=null
@@ -16,6 +17,11 @@ RUNTIME_PID=""
 cleanup() {
     [ -n "$RUNTIME_PID" ] && kill -9 "$RUNTIME_PID" 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    # E2E_KEEP=DIR keeps the screenshots and the runtime's output for a look.
+    if [ -n "${E2E_KEEP:-}" ]; then
+        mkdir -p "$E2E_KEEP"
+        cp "$WORK"/*.p[np][gm] "$WORK"/*.out "$E2E_KEEP"/ 2>/dev/null || true
+    fi
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -33,6 +39,8 @@ start_xvfb() {
             Xvfb ":$n" -screen 0 "${w}x${h}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
             XVFB_PID=$!
             export DISPLAY=":$n"
+            SCREEN_W=$w
+            SCREEN_H=$h
             for _ in $(seq 1 50); do
                 xdpyinfo >/dev/null 2>&1 && return 0
                 sleep 0.1
@@ -127,4 +135,109 @@ hold_key() {
     xdotool keydown "$key"
     sleep "$seconds"
     xdotool keyup "$key"
+}
+
+# Turns the game directory's level into a variant for one test; the
+# operations are those of level_variant.cpp.
+make_variant() {
+    "$VARIANT" "$GAME" "$@"
+}
+
+# A screenshot as PPM, much quicker to take than PNG while the runtime keeps
+# the processors busy; of the whole screen or of a region WxH+X+Y.
+grab() {
+    local out="$WORK/$1.ppm"
+    if [ -n "${2:-}" ]; then
+        "$IMPORT" -window root -crop "$2" +repage "$out"
+    else
+        "$IMPORT" -window root "$out"
+    fi
+    echo "$out"
+}
+
+# Waits at most $1 seconds for frames: the HUD's black bars over a scene that
+# is not one colour.
+wait_for_frames() {
+    local deadline=$((SECONDS + $1)) img top bottom scene
+    while :; do
+        runtime_alive || fail "the runtime ended: $(cat "$WORK/runtime.out")"
+        img=$(grab frame)
+        top=$(region_mean "$img" "${SCREEN_W}x28+0+0")
+        bottom=$(region_mean "$img" "${SCREEN_W}x28+0+$((SCREEN_H - 28))")
+        scene=$(region_stddev "$img" "${SCREEN_W}x$((SCREEN_H - 80))+0+40")
+        if awk_true "$top < 0.02 && $bottom < 0.02 && $scene > 0.03"; then return 0; fi
+        [ $SECONDS -le "$deadline" ] || fail "no frame with the HUD bars (top $top bottom $bottom scene $scene)"
+        sleep 0.2
+    done
+}
+
+# The runtime's window and its caption.
+runtime_window() {
+    xdotool search --pid "$RUNTIME_PID" 2>/dev/null | tail -1
+}
+
+caption() {
+    xdotool getwindowname "$1" 2>/dev/null || true
+}
+
+# The runtime's resident memory in kB.
+rss_kb() {
+    awk '/^VmRSS:/ { print $2 }' "/proc/$RUNTIME_PID/status"
+}
+
+# Fraction of pixels of a region of an image that differ from their blurred
+# neighbourhood: textured surfaces are busy, untextured ones flat.
+region_busy() {
+    "$CONVERT" "$1" -crop "$2" +repage -colorspace Gray \( +clone -blur 0x1 \) \
+        -compose difference -composite -threshold 0.5% -format "%[fx:mean]" info:
+}
+
+# Fraction of differing pixels of the same region of two images.
+region_difference() {
+    "$CONVERT" "$1" "$2" -crop "$3" +repage -compose difference -composite -colorspace Gray \
+        -threshold 4% -format "%[fx:mean]" info:
+}
+
+# Whether a message of the HUD shows in a region of the text line at the top
+# (white glyphs in screen rows 35..65): a box WxH+X+Y within that line.
+message_in() {
+    awk_true "$("$CONVERT" "$1" -crop "$2" +repage -colorspace Gray -threshold 85% \
+        -format "%[fx:mean]" info:) > 0.03"
+}
+
+# Waits until the texture streaming is idle: the caption, which names each
+# request, has stayed the same for $1 seconds; at most $2 seconds in all.
+wait_for_streaming_idle() {
+    local quiet="$1" deadline=$((SECONDS + $2)) win last now since=$SECONDS
+    win=$(runtime_window)
+    last=$(caption "$win")
+    while [ $((SECONDS - since)) -lt "$quiet" ]; do
+        runtime_alive || fail "the runtime ended: $(cat "$WORK/runtime.out")"
+        [ $SECONDS -le "$deadline" ] || fail "the texture streaming did not come to rest"
+        sleep 0.1
+        now=$(caption "$win")
+        if [ "$now" != "$last" ]; then
+            last=$now
+            since=$SECONDS
+        fi
+    done
+}
+
+# Waits at most $2 seconds until a region WxH+X+Y of the screen looks the
+# same in two grabs a moment apart (the first frames are drawn before the
+# lights are set); prints the last grab. False when it did not come to rest.
+wait_for_still() {
+    local deadline=$((SECONDS + $2)) before after
+    before=$(grab still_1 "$1")
+    while :; do
+        sleep 0.3
+        after=$(grab still_2 "$1")
+        if awk_true "$(difference "$before" "$after") < 0.001"; then
+            cp "$after" "$WORK/still.ppm"
+            echo "$WORK/still.ppm"
+            return 0
+        fi
+        [ $SECONDS -le "$deadline" ] || return 1
+        cp "$after" "$before"
+    done
 }

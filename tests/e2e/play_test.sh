@@ -10,17 +10,31 @@ start_runtime
 
 # The loading screen: the splash picture in the middle and the red label.
 saw_splash=0
-for _ in $(seq 1 60); do
+for _ in $(seq 1 300); do
     runtime_alive || fail "the runtime ended during start-up: $(cat "$WORK/runtime.out")"
-    img=$(shot loading)
+    img=$(grab loading)
     centre=$(region_stddev "$img" "437x191+$((W / 2 - 218))+$((H / 2 - 95))")
     if awk_true "$centre > 0.05"; then
         saw_splash=1
         break
     fi
-    sleep 0.05
+    sleep 0.02
 done
 [ $saw_splash = 1 ] || fail "no splash picture seen"
+
+# The label: red text 19 pixels high, 50 in from the picture's left edge and
+# 50 up from its bottom edge, with nothing red just above or below it.
+red_share() {
+    "$CONVERT" "$img" -crop "$1" +repage -fx "r > 0.7 && g < 0.25 && b < 0.25" \
+        -colorspace Gray -format "%[fx:mean]" info:
+}
+label_left=$((W / 2 - 441 / 2 + 50))
+label_top=$((H / 2 - 193 / 2 + 193 - 50))
+label=$(red_share "200x19+$label_left+$label_top")
+above=$(red_share "200x10+$label_left+$((label_top - 10))")
+below=$(red_share "200x10+$label_left+$((label_top + 19))")
+awk_true "$label > 0.03 && $above == 0 && $below == 0" ||
+    fail "no red label on the loading screen (label $label, above $above, below $below)"
 
 # Frames: the black bars of the HUD over a scene that is not one colour.
 deadline=$((SECONDS + 30))
