@@ -21,7 +21,7 @@ constexpr const char* kUsage =
     "usage: e2e_level_variant GAME_DIR OPERATION...\n"
     "  player X Z                 the player starts there, eye 1.0 above the floor\n"
     "  no-enemies                 no zombie\n"
-    "  enemy NAME X Z HEADING     only the marker NAME, moved and turned\n"
+    "  enemy X Z HEADING          only the first enemy marker, moved and turned\n"
     "  quiet                      the level's scripts show no messages\n"
     "  probe X Y Z TEXT           TEXT shows while the eye is within 1.0 of the point\n"
     "  shuttle X,Z X,Z ...        stations, the player at the first: B moves the player\n"
@@ -98,9 +98,8 @@ void run(Args& args) {
         } else if (op == "no-enemies") {
             remove_enemies(level);
         } else if (op == "enemy") {
-            const std::string name = args.word();
             const double x = args.number(), z = args.number();
-            keep_one_enemy(level, name, {x, z}, args.number());
+            keep_one_enemy(level, {x, z}, args.number());
         } else if (op == "quiet") {
             silence_messages(level);
         } else if (op == "probe") {

@@ -31,24 +31,24 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a free display and exports DISPLAY. The server picks the
+# display itself, so that tests run at the same time never share one.
 start_xvfb() {
-    local w="${1:-1280}" h="${2:-720}"
-    for n in $(seq 90 140); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-            Xvfb ":$n" -screen 0 "${w}x${h}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-            XVFB_PID=$!
-            export DISPLAY=":$n"
-            SCREEN_W=$w
-            SCREEN_H=$h
-            for _ in $(seq 1 50); do
-                xdpyinfo >/dev/null 2>&1 && return 0
-                sleep 0.1
-            done
-            fail "Xvfb did not start on :$n"
-        fi
+    local w="${1:-1280}" h="${2:-720}" n=""
+    Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp 3>"$WORK/display" \
+        >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 1 100); do
+        n=$(cat "$WORK/display" 2>/dev/null || true)
+        [ -n "$n" ] && break
+        kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+        sleep 0.1
     done
-    fail "no free X display"
+    [ -n "$n" ] || fail "Xvfb did not start"
+    export DISPLAY=":$n"
+    SCREEN_W=$w
+    SCREEN_H=$h
+    xdpyinfo >/dev/null 2>&1 || fail "Xvfb on :$n does not answer"
 }
 
 # Copies the demo directory (or makes an empty one) with the runtime beside it.

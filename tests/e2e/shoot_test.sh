@@ -8,7 +8,7 @@ make_game_dir demo
 # In the courtyard, whose textures start-up loads, so the ground behind the
 # counters stays as it is. The one zombie stands 8 units off, turned towards
 # the player and 30 degrees right of the line of fire, so that no shot hits it.
-make_variant quiet player 19 5 enemy Zombie.Halle.1 12.07 1 60
+make_variant quiet player 19 5 enemy 12.07 1 60
 start_runtime
 wait_for_frames 60
 

@@ -103,8 +103,13 @@ done <"$WORK/plan"
 # What remains varies by a megabyte or two from trip to trip; textures kept
 # by mistake would add a quarter of a megabyte each, some thirty of them per
 # round trip, and display lists kept by mistake more than that.
+# AddressSanitizer holds freed blocks back for a while: its sizes say nothing.
 grown=$((rss[1] - rss[0]))
-[ $grown -le 4096 ] || fail "the process grew by $grown kB in the second round trip (${rss[*]})"
+if grep -q __asan_init "$RUNTIME"; then
+    echo "a runtime built with AddressSanitizer: growth not judged"
+elif [ $grown -gt 4096 ]; then
+    fail "the process grew by $grown kB in the second round trip (${rss[*]})"
+fi
 
 xdotool keydown Escape
 wait_for_exit 5 || fail "Escape did not end the program"

@@ -124,21 +124,21 @@ void remove_enemies(Level& level) {
     }
 }
 
-void keep_one_enemy(Level& level, const std::string& name, Spot at, double heading) {
-    bool found = false;
+void keep_one_enemy(Level& level, Spot at, double heading) {
+    bool kept = false;
     for (size_t i = 1; i < level.game.objekte.size(); ++i) {
         TObjekt& o = *level.game.objekte[i];
         if (!o.wall) continue;
-        if (o.name != name) {
+        if (kept) {
             hide_marker(o);
             continue;
         }
         o.pos[0] = at.x;
         o.pos[2] = at.z;
         o.pos[4] = heading;
-        found = true;
+        kept = true;
     }
-    if (!found) throw Error("no enemy marker named \"" + name + "\"");
+    if (!kept) throw Error("the level has no enemy marker");
 }
 
 void silence_messages(Level& level) {

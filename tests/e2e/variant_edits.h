@@ -32,9 +32,9 @@ void place_player(Level& level, Spot at);
 // Every enemy marker becomes a plain hidden object, so no zombie is built.
 void remove_enemies(Level& level);
 
-// The marker named keeps its place among the level's objects, moved to the
-// spot and turned to heading degrees; every other marker is removed.
-void keep_one_enemy(Level& level, const std::string& name, Spot at, double heading);
+// The first enemy marker is moved to the spot and turned to heading degrees;
+// every other marker is removed.
+void keep_one_enemy(Level& level, Spot at, double heading);
 
 // The level's scripts no longer show messages, so that only probes do.
 void silence_messages(Level& level);
