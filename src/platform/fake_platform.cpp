@@ -18,18 +18,9 @@ void FakePlatform::message_box(const std::string& caption, const std::string& te
     message_boxes.push_back({caption, text});
 }
 
-void FakePlatform::close_window() {
-    std::lock_guard lock(mutex_);
-    closed_ = true;
-    for (Pending* p : pending_) p->done = true;
-    pending_.clear();
-    cv_.notify_all();
-}
+void FakePlatform::close_window() { calls_.close(); }
 
-bool FakePlatform::terminating() const {
-    std::lock_guard lock(mutex_);
-    return closed_;
-}
+bool FakePlatform::terminating() const { return calls_.closed(); }
 
 void FakePlatform::run_frames(int n) {
     for (int i = 0; i < n && idle_ && !terminating(); ++i) {
@@ -50,29 +41,8 @@ void FakePlatform::wait_with_messages(int32_t ms) {
     if (on_wait) on_wait();
 }
 
-int FakePlatform::run_pending_calls() {
-    int ran = 0;
-    std::unique_lock lock(mutex_);
-    while (!pending_.empty()) {
-        Pending* p = pending_.front();
-        pending_.pop_front();
-        lock.unlock();
-        (*p->call)();
-        lock.lock();
-        p->done = true;
-        ++ran;
-        cv_.notify_all();
-    }
-    return ran;
-}
+int FakePlatform::run_pending_calls() { return calls_.run_pending(); }
 
-bool FakePlatform::run_on_main_thread(const Handler& call) {
-    std::unique_lock lock(mutex_);
-    if (closed_) return false;
-    Pending p{&call};
-    pending_.push_back(&p);
-    cv_.wait(lock, [&] { return p.done; });
-    return !closed_;
-}
+bool FakePlatform::run_on_main_thread(const Handler& call) { return calls_.run_and_wait(call, {}); }
 
 }  // namespace umo

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <array>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/main_thread_calls.h"
 #include "platform/platform.h"
 
 namespace umo {
@@ -77,15 +75,7 @@ private:
     std::string caption_ = "Umo Runtime";
     Handler mouse_move_, paint_;
     IdleHandler idle_;
-
-    mutable std::mutex mutex_;
-    std::condition_variable cv_;
-    struct Pending {
-        const Handler* call;
-        bool done = false;
-    };
-    std::deque<Pending*> pending_;
-    bool closed_ = false;
+    MainThreadCalls calls_;
 };
 
 }  // namespace umo

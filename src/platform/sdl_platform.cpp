@@ -131,20 +131,12 @@ void SdlPlatform::swap_buffers() {
 }
 
 void SdlPlatform::close_window() {
-    std::lock_guard lock(mutex_);
-    if (closed_) return;
-    closed_ = true;
+    if (!calls_.close()) return;
     quit_ = true;
-    for (Pending* p : pending_) p->done = true;
-    pending_.clear();
-    cv_.notify_all();
     if (window_) SDL_HideWindow(window_);
 }
 
-bool SdlPlatform::terminating() const {
-    std::lock_guard lock(mutex_);
-    return closed_;
-}
+bool SdlPlatform::terminating() const { return calls_.closed(); }
 
 void SdlPlatform::hide_cursor() { SDL_ShowCursor(SDL_DISABLE); }
 
@@ -227,20 +219,6 @@ void SdlPlatform::dispatch_pending() {
     while (!quit_ && SDL_PollEvent(&e)) handle_event(e);
 }
 
-void SdlPlatform::run_main_thread_calls() {
-    std::unique_lock lock(mutex_);
-    while (!pending_.empty()) {
-        Pending* p = pending_.front();
-        pending_.pop_front();
-        lock.unlock();
-        (*p->call)();
-        lock.lock();
-        p->ran = true;
-        p->done = true;
-        cv_.notify_all();
-    }
-}
-
 void SdlPlatform::run_message_loop() {
     bool wait_for_message = false;
     while (!quit_) {
@@ -256,7 +234,7 @@ void SdlPlatform::run_message_loop() {
             idle_(done);
             wait_for_message = done;
         }
-        run_main_thread_calls();
+        calls_.run_pending();
     }
 }
 
@@ -274,15 +252,11 @@ void SdlPlatform::wait_with_messages(int32_t ms) {
 }
 
 bool SdlPlatform::run_on_main_thread(const Handler& call) {
-    std::unique_lock lock(mutex_);
-    if (closed_) return false;
-    Pending p{&call};
-    pending_.push_back(&p);
-    SDL_Event wake{};
-    wake.type = wake_event_;
-    SDL_PushEvent(&wake);
-    cv_.wait(lock, [&] { return p.done; });
-    return p.ran;
+    return calls_.run_and_wait(call, [this] {
+        SDL_Event wake{};
+        wake.type = wake_event_;
+        SDL_PushEvent(&wake);
+    });
 }
 
 }  // namespace umo

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <string>
 
+#include "platform/main_thread_calls.h"
 #include "platform/platform.h"
 
 struct SDL_Window;
@@ -52,7 +50,6 @@ public:
 private:
     void handle_event(const SDL_Event& e);
     void dispatch_pending();
-    void run_main_thread_calls();
     void pace_swap();
 
     SDL_Window* window_ = nullptr;
@@ -72,15 +69,7 @@ private:
     Handler mouse_move_, paint_;
     IdleHandler idle_;
 
-    mutable std::mutex mutex_;
-    std::condition_variable cv_;
-    struct Pending {
-        const Handler* call;
-        bool done = false;
-        bool ran = false;
-    };
-    std::deque<Pending*> pending_;
-    bool closed_ = false;
+    MainThreadCalls calls_;
     uint32_t wake_event_ = 0;
 };
 

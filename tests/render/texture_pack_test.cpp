@@ -63,7 +63,7 @@ TEST(TexturePack, FindPackEntryUsesTheStartUpPathRule) {
     test::RenderDir dir;
     const std::string path = dir.write("textures.ums", write_texture_pack({{1}, {2, 2}, {3, 3, 3}}));
     std::vector<std::unique_ptr<TTexture>> texturen;
-    texturen.push_back(set("a.jpg", "s.jpg"));  // a specular image without the spec flag
+    texturen.push_back(set("a.jpg", "s.jpg"));  // a specular image while its `spec` layer is off
     texturen.push_back(set("b.tga"));
     texturen.push_back(set("c.bmp"));
     EXPECT_EQ(find_pack_entry(path, texturen, 2), (PackEntry{4 + 1 + 4 + 2 + 4, 3}));

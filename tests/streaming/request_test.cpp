@@ -107,7 +107,7 @@ void expect_near(Rgb got, Rgb want) {
 TEST_F(RequestTest, EntriesAreCountedByPathNotByFlags) {
     const Rgb red{220, 20, 20}, blue{20, 20, 220}, green{20, 220, 20};
     // A set whose first image is a TGA from disk has no entry, and a second
-    // image with a pack path has one whatever the spec flag says.
+    // image with a pack path has one whatever its `spec` layer says.
     const int32_t from_disk = add_set("wall.tga");
     const int32_t first = add_set("a.jpg", red);
     world.texturen[first]->pfad2 = "a_spec.jpg";
