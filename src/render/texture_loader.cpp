@@ -30,6 +30,10 @@ uint32_t create_texture(const DecodedImage& image) {
                           image.channels == 4 ? GL_RGBA : GL_RGB, image.pixels.data());
 }
 
+uint32_t create_rgba_texture(int32_t width, int32_t height, const uint8_t* pixels) {
+    return create_texture(width, height, GL_RGBA, pixels);
+}
+
 void bitmap_to_texture(const DecodedImage& picture, uint32_t& name) {
     name = create_texture(picture);
 }

@@ -30,6 +30,9 @@ uint32_t create_texture(int32_t width, int32_t height, uint32_t gl_format, const
 // A texture from a decoded picture of any channel count.
 uint32_t create_texture(const DecodedImage& image);
 
+// A texture from R, G, B, A rows, for callers that hold no GL names.
+uint32_t create_rgba_texture(int32_t width, int32_t height, const uint8_t* pixels);
+
 // A texture from a decoded JPEG picture (R, G, B, 255 rows, bottom row first).
 void bitmap_to_texture(const DecodedImage& picture, uint32_t& name);
 

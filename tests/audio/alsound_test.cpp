@@ -58,7 +58,7 @@ class SoundTest : public ::testing::Test {
     }
 
     FakePlatform platform;
-    test::SoundDir dir;
+    test::TempDir dir;
     std::unique_ptr<AudioDevice> device;
 };
 
@@ -238,7 +238,7 @@ TEST_F(SoundTest, MissingFileFailsNamingTheStoredPath) {
 
 TEST(SilentDevice, SoundsLoadAndTheirOperationsDoNothing) {
     FakePlatform platform;
-    test::SoundDir dir;
+    test::TempDir dir;
     const auto device = silent_audio(platform);
     EXPECT_TRUE(device->silent());
     TALSound s(*device, "tone.wav",
@@ -254,7 +254,7 @@ TEST(SilentDevice, SoundsLoadAndTheirOperationsDoNothing) {
 
 TEST(SilentDevice, FilesAreStillChecked) {
     FakePlatform platform;
-    test::SoundDir dir;
+    test::TempDir dir;
     const auto device = silent_audio(platform);
     const std::vector<uint8_t> not_wav = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'A', 'V', 'I', ' '};
     EXPECT_THROW(TALSound(*device, "a.wav", dir.write("a.wav", not_wav)), Error);
@@ -267,7 +267,7 @@ TEST(InitAudio, OpensTheDefaultDeviceOrRunsSilent) {
     // Under the null driver a device opens; on a machine without any, the
     // device is silent. Either way sounds work.
     FakePlatform platform;
-    test::SoundDir dir;
+    test::TempDir dir;
     const auto device = init_audio(platform);
     ASSERT_NE(device, nullptr);
     TALSound s(*device, "t.wav",

@@ -215,7 +215,7 @@ TEST(WavReaderFile, MissingFileNamesTheShownPath) {
 }
 
 TEST(WavReaderFile, ReadsTheFileFromDisk) {
-    const test::SoundDir dir;
+    const test::TempDir dir;
     const auto path = dir.write("a.wav", write_wav_file(1, 22050, 16, kSamples));
     const WavResult r = read_wav_file(path, "a.wav");
     ASSERT_TRUE(r.sound);

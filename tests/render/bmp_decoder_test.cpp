@@ -151,7 +151,7 @@ TEST(BmpDecoder, AFileShorterThanItsHeadersIsRefused) {
 }
 
 TEST(BmpDecoder, AMissingFileNamesThePathAsShown) {
-    test::RenderDir dir;
+    test::TempDir dir;
     const DecodeResult r = decode_bmp_file(dir.file("none.bmp"), "Textures\\none.bmp");
     EXPECT_EQ(r.message, (LoaderMessage{"BMP Unit", "Error opening Textures\\none.bmp"}));
 }

@@ -50,7 +50,7 @@ protected:
         return o;
     }
 
-    test::RenderDir dir;
+    test::TempDir dir;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<TCompiler> compiler;
     std::vector<std::string> progress;

@@ -64,7 +64,7 @@ TEST_F(FrameRender, TheFixedStateIsSetForTheWholeRun) {
 }
 
 TEST_F(FrameRender, ATexturedSquareShowsItsImageUprightWithTheFirstFileRowAtTheBottom) {
-    test::RenderDir dir;
+    test::TempDir dir;
     dir.write("Textures/quad.tga", write_tga(8, 8, 24, quadrants_rgb()));
     TTexture& set = world.add_texture();
     set.def = true;
@@ -80,7 +80,7 @@ TEST_F(FrameRender, ATexturedSquareShowsItsImageUprightWithTheFirstFileRowAtTheB
 }
 
 TEST_F(FrameRender, AJpegShowsUprightToo) {
-    test::RenderDir dir;
+    test::TempDir dir;
     std::vector<uint8_t> rgb;  // rows top first: red over blue
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {

@@ -79,7 +79,7 @@ TEST(JpegDecoder, APictureTooLargeToHoldIsRefusedBeforeDecoding) {
 }
 
 TEST(JpegDecoder, FileLoaderShowsItsMessageForAnyFailure) {
-    test::RenderDir dir;
+    test::TempDir dir;
     const LoaderMessage expected{"BMP Unit", "Couldn't load JPG - \"pics\\a.jpg\""};
     EXPECT_EQ(decode_jpg_file(dir.file("a.jpg"), "pics\\a.jpg").message, expected);
     const std::string bad = dir.write("bad.jpg", {1, 2, 3, 4});
@@ -90,7 +90,7 @@ TEST(JpegDecoder, FileLoaderShowsItsMessageForAnyFailure) {
 }
 
 TEST(MaterialFile, SkipsFourBytesThenDecodesTheJpeg) {
-    test::RenderDir dir;
+    test::TempDir dir;
     const std::vector<uint8_t> jpeg = red_over_blue();
     const DecodedImage plain = decode_jpeg(jpeg);
     std::vector<uint8_t> file = write_material_file(jpeg);
@@ -100,7 +100,7 @@ TEST(MaterialFile, SkipsFourBytesThenDecodesTheJpeg) {
 }
 
 TEST(MaterialFile, FailuresAreErrorsNamingTheFile) {
-    test::RenderDir dir;
+    test::TempDir dir;
     EXPECT_THROW(decode_material_file(dir.file("none.utex"), "none.utex"), Error);
     const std::vector<uint8_t> short_file = {1, 2};
     const std::vector<uint8_t> bad_stream = {0, 0, 0, 0, 9, 9, 9};

@@ -12,26 +12,6 @@
 
 namespace umo::test {
 
-RenderDir::RenderDir() {
-    static int counter = 0;
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("umo-render-" + std::to_string(rd()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-}
-
-RenderDir::~RenderDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-std::string RenderDir::write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-    const std::filesystem::path p = path_ / name;
-    std::filesystem::create_directories(p.parent_path());
-    write_bytes_file(p.string(), bytes);
-    return p.string();
-}
-
 std::vector<uint8_t> solid_rgba(int32_t w, int32_t h, Rgba colour) {
     std::vector<uint8_t> out;
     for (int32_t i = 0; i < w * h; ++i) out.insert(out.end(), colour.begin(), colour.end());

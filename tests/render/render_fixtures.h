@@ -12,25 +12,9 @@
 #include "render/orender.h"
 #include "scene/world.h"
 #include "support/gl_test_context.h"
+#include "support/temp_dir.h"
 
 namespace umo::test {
-
-// A fresh directory for files a test writes, removed with the object.
-class RenderDir {
-public:
-    RenderDir();
-    ~RenderDir();
-    RenderDir(const RenderDir&) = delete;
-    RenderDir& operator=(const RenderDir&) = delete;
-
-    std::string path() const { return path_.string(); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    // Writes bytes under name (folders are made) and returns the full path.
-    std::string write(const std::string& name, const std::vector<uint8_t>& bytes) const;
-
-private:
-    std::filesystem::path path_;
-};
 
 using Rgba = std::array<uint8_t, 4>;
 

@@ -30,7 +30,7 @@ protected:
 
     test::GlTestContext gl{16, 16};
     FakePlatform platform;
-    test::RenderDir dir;
+    test::TempDir dir;
 };
 
 TEST_F(TextureLoader, CreateTextureMakesALinearRgbaTextureFromTightRows) {

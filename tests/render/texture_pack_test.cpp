@@ -46,7 +46,7 @@ TEST(TexturePack, EntriesAreCountedByPathOverEarlierSetsAndSlots) {
 }
 
 TEST(TexturePack, FindsEntriesInMemoryAndOnDisk) {
-    test::RenderDir dir;
+    test::TempDir dir;
     const std::vector<uint8_t> pack = write_texture_pack({{1, 2, 3}, {}, {4, 5}});
     const std::string path = dir.write("textures.ums", pack);
     const PackEntry expected[] = {{4, 3}, {11, 0}, {15, 2}};
@@ -60,7 +60,7 @@ TEST(TexturePack, FindsEntriesInMemoryAndOnDisk) {
 }
 
 TEST(TexturePack, FindPackEntryUsesTheStartUpPathRule) {
-    test::RenderDir dir;
+    test::TempDir dir;
     const std::string path = dir.write("textures.ums", write_texture_pack({{1}, {2, 2}, {3, 3, 3}}));
     std::vector<std::unique_ptr<TTexture>> texturen;
     texturen.push_back(set("a.jpg", "s.jpg"));  // a specular image while its `spec` layer is off
@@ -83,7 +83,7 @@ TEST(TexturePack, BrokenPacksGiveNoEntry) {
         {"empty", {}, 0},
         {"negative index", {0, 0, 0, 0}, -1},
     };
-    test::RenderDir dir;
+    test::TempDir dir;
     for (const Case& c : cases) {
         EXPECT_EQ(pack_entry_in(c.pack, c.n), std::nullopt) << c.what;
         EXPECT_EQ(pack_entry_at(dir.write("p.ums", c.pack), c.n), std::nullopt) << c.what;

@@ -119,7 +119,7 @@ TEST(TgaDecoder, AHeaderCutShortFailsWithAnErrorNamingTheFile) {
 }
 
 TEST(TgaDecoder, AMissingFileIsNotFound) {
-    test::RenderDir dir;
+    test::TempDir dir;
     EXPECT_EQ(decode_tga_file(dir.file("x.tga"), "data\\x.tga", TgaFlavour::tga).message,
               (LoaderMessage{"TGA Texture", "File not found  - data\\x.tga"}));
     EXPECT_EQ(decode_tga_file(dir.file("x.umt"), "data\\x.umt", TgaFlavour::umt).message,
@@ -127,7 +127,7 @@ TEST(TgaDecoder, AMissingFileIsNotFound) {
 }
 
 TEST(TgaDecoder, AUmtFileThatIsATgaLoadsAlike) {
-    test::RenderDir dir;
+    test::TempDir dir;
     const std::vector<uint8_t> file = write_tga(2, 1, 32, {1, 2, 3, 4, 5, 6, 7, 8});
     const DecodedImage t = decoded(decode_tga_file(dir.write("a.tga", file), "a", TgaFlavour::tga));
     const DecodedImage u = decoded(decode_tga_file(dir.write("a.umt", file), "a", TgaFlavour::umt));

@@ -1,24 +1,9 @@
 #include "scene_fixtures.h"
 
-#include <fstream>
-#include <random>
 
 #include "writers/binary_writer.h"
 
 namespace umo::test {
-
-TempDir::TempDir() {
-    static int counter = 0;
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("umo-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
 
 std::unique_ptr<TObjekt> triangle_object(Random& random, const std::string& name, double x,
                                          double z) {
@@ -99,10 +84,6 @@ GameFile small_level(Random& random) {
 
 void write_file(const std::string& path, const std::vector<uint8_t>& bytes) {
     write_bytes_file(path, bytes);
-}
-
-void write_text(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 }  // namespace umo::test

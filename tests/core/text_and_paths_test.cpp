@@ -5,7 +5,7 @@
 #include "core/file_io.h"
 #include "core/paths.h"
 #include "core/text.h"
-#include "scene_fixtures.h"
+#include "support/temp_dir.h"
 
 namespace umo {
 

@@ -4,7 +4,7 @@
 
 #include "commands.h"
 #include "core/file_io.h"
-#include "render_fixtures.h"
+#include "support/temp_dir.h"
 #include "writers/image_writers.h"
 
 namespace umo {
@@ -22,7 +22,7 @@ ToolRun decode(const std::string& image, const std::string& out_path) {
 }
 
 TEST(DecodeCommand, WritesRgbaTexelsBottomRowFirstAndPrintsTheSize) {
-    test::RenderDir dir;
+    test::TempDir dir;
     const std::string tga = dir.write("a.tga", write_tga(2, 1, 24, {1, 2, 3, 4, 5, 6}));
     const ToolRun r = decode(tga, dir.file("a.rgba"));
     EXPECT_EQ(r.status, 0) << r.err;
@@ -40,7 +40,7 @@ TEST(DecodeCommand, WritesRgbaTexelsBottomRowFirstAndPrintsTheSize) {
 }
 
 TEST(DecodeCommand, ReadsJpegsMaterialFilesAndPackEntries) {
-    test::RenderDir dir;
+    test::TempDir dir;
     const std::vector<uint8_t> jpeg = write_jpeg(3, 2, std::vector<uint8_t>(18, 90));
     const std::vector<uint8_t> other = write_jpeg(5, 4, std::vector<uint8_t>(60, 10));
     EXPECT_EQ(decode(dir.write("a.jpg", jpeg), dir.file("o")).out, "3 2\n");
@@ -55,7 +55,7 @@ TEST(DecodeCommand, ReadsJpegsMaterialFilesAndPackEntries) {
 }
 
 TEST(DecodeCommand, RefusedFilesPrintTheLoadersTextAndFail) {
-    test::RenderDir dir;
+    test::TempDir dir;
     std::vector<uint8_t> grey = tga_header(1, 1, 8, 3);
     grey.push_back(0);
     const std::string tga = dir.write("grey.tga", grey);

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "audio_fixtures.h"
+#include "support/temp_dir.h"
 #include "commands.h"
 #include "sha256.h"
 #include "writers/wav_writer.h"
@@ -38,7 +38,7 @@ ToolRun run_tool(const ToolArgs& args) {
 }
 
 TEST(WavCommand, PrintsWhatTheReaderHandsOn) {
-    const test::SoundDir dir;
+    const test::TempDir dir;
     const auto path = dir.write("a.wav", write_wav_file(2, 22050, 16, {1, 2, 3, 4, 5, 6, 7, 8}));
     const ToolRun r = run_tool({"wav", path});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -48,7 +48,7 @@ TEST(WavCommand, PrintsWhatTheReaderHandsOn) {
 }
 
 TEST(WavCommand, ShowsConvertedSamples) {
-    const test::SoundDir dir;
+    const test::TempDir dir;
     const auto path =
         dir.write("f.wav", write_riff_wave({{"fmt ", wav_fmt_body(3, 6, 48000, 32), {}},
                                             {"data", std::vector<uint8_t>(48, 0), {}}}));
@@ -61,7 +61,7 @@ TEST(WavCommand, ShowsConvertedSamples) {
 }
 
 TEST(WavCommand, ErrorsAndRefusalsExitWithOne) {
-    const test::SoundDir dir;
+    const test::TempDir dir;
     const auto bad = dir.write("bad.wav", bytes_of("RIFF\4\0\0\0WAVX"));
     ToolRun r = run_tool({"wav", bad});
     EXPECT_EQ(r.status, 1);
