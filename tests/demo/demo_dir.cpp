@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <sstream>
 
 #include "commands.h"
@@ -14,13 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path fresh_path() {
-    static int counter = 0;
-    std::random_device rd;
-    return fs::temp_directory_path() /
-           ("umo-demo-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
-}
-
 void write_demo(const fs::path& dir) {
     std::ostringstream out, err;
     const int status = tool_main({"demo", dir.string()}, out, err);
@@ -28,33 +20,22 @@ void write_demo(const fs::path& dir) {
 }
 
 struct SharedDemo {
-    SharedDemo() : path(fresh_path()) { write_demo(path); }
-    ~SharedDemo() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
+    SharedDemo() : dir("umo-demo-test") { write_demo(dir.path()); }
+    TempDir dir;
 };
 
 }  // namespace
 
 const fs::path& demo_dir() {
     static const SharedDemo shared;
-    return shared.path;
+    return shared.dir.path();
 }
 
 std::string demo_file(const std::string& relative) {
     return (demo_dir() / relative).string();
 }
 
-FreshDemo::FreshDemo() : path_(fresh_path()) {
-    write_demo(path_);
-}
-
-FreshDemo::~FreshDemo() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
+FreshDemo::FreshDemo() : dir_("umo-demo-test") { write_demo(dir_.path()); }
 
 std::vector<std::string> files_under(const fs::path& dir) {
     std::vector<std::string> files;

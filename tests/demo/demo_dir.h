@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scene/game_file.h"
+#include "support/temp_dir.h"
 
 namespace umo::test {
 
@@ -17,13 +18,10 @@ std::string demo_file(const std::string& relative);
 class FreshDemo {
   public:
     FreshDemo();
-    ~FreshDemo();
-    FreshDemo(const FreshDemo&) = delete;
-    FreshDemo& operator=(const FreshDemo&) = delete;
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return dir_.path(); }
 
   private:
-    std::filesystem::path path_;
+    TempDir dir_;
 };
 
 // Every regular file under dir, as paths relative to it, sorted.

@@ -1,26 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "actors_fixture.h"
 #include "core/file_io.h"
 #include "demo/actors/demo_actors.h"
 #include "render/material_file.h"
+#include "support/temp_dir.h"
 
 namespace umo::test {
 namespace {
 
 TEST(DemoActorFiles, SecondRunWritesTheSameBytes) {
-    std::random_device rd;
-    const auto again =
-        std::filesystem::temp_directory_path() / ("umo-actors-" + std::to_string(rd()));
+    const TempDir dir("umo-actors");
+    const auto again = dir.path();
     write_demo_actors(again.string());
     for (const auto& name : actor_file_names()) {
         SCOPED_TRACE(name);
         EXPECT_EQ(read_file_bytes(actors_file(name)), read_file_bytes((again / name).string()));
     }
-    std::filesystem::remove_all(again);
 }
 
 TEST(DemoActorFiles, WritesNothingElse) {

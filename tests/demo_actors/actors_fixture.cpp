@@ -2,39 +2,28 @@
 
 #include <filesystem>
 #include <map>
-#include <random>
 #include <tuple>
 
 #include "core/random.h"
 #include "demo/actors/demo_actors.h"
+#include "support/temp_dir.h"
 
 namespace umo::test {
 
 namespace {
 
-class ActorsDir {
-  public:
-    ActorsDir() {
-        std::random_device rd;
-        path_ = (std::filesystem::temp_directory_path() / ("umo-actors-" + std::to_string(rd())))
-                    .string();
-        write_demo_actors(path_);
-    }
-    ~ActorsDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
+// The actors, written once for all tests of this program and removed when it ends.
+struct ActorsDir {
+    ActorsDir() : dir("umo-actors"), path(dir.path().string()) { write_demo_actors(path); }
+    TempDir dir;
+    std::string path;
 };
 
 }  // namespace
 
 const std::string& actors_dir() {
-    static const ActorsDir dir;
-    return dir.path();
+    static const ActorsDir actors;
+    return actors.path;
 }
 
 std::string actors_file(const std::string& relative) {
