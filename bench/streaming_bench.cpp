@@ -38,7 +38,6 @@ constexpr int32_t kSide = 512;
 constexpr int kRuns = 7;
 constexpr int kSceneryObjects = 20;
 constexpr int kSceneryTriangles = 200;
-constexpr int kSectorObjectTriangles = 400;
 constexpr int32_t kFarSector = 1000;
 
 double ms_since(Clock::time_point t) {
@@ -217,17 +216,20 @@ void report(const char* where, int k, Bench& bench) {
                 where, k, t.request_to_upload_ms, t.main_thread_ms);
 }
 
+void report_sector(Scenery scenery, const std::vector<std::vector<uint8_t>>& pictures) {
+    Bench bench(4, pictures, scenery, kSceneryTriangles);
+    const Timing t = median_timing(1, bench);
+    std::printf("  %7d triangles in %4d objects: main thread per upload %7.2f ms\n",
+                scenery.objects * scenery.triangles + kSceneryTriangles, scenery.objects + 1,
+                t.main_thread_ms);
+}
+
 void report_sector_sizes(const std::vector<std::vector<uint8_t>>& pictures) {
-    std::printf(
-        "upload in a sector of growing size, the set used by one object of %d triangles "
-        "(sector objects of %d triangles each):\n",
-        kSceneryTriangles, kSectorObjectTriangles);
-    for (const int objects : {10, 100, 1000}) {
-        Bench bench(4, pictures, Scenery{objects, kSectorObjectTriangles}, kSceneryTriangles);
-        const Timing t = median_timing(1, bench);
-        std::printf("  %7d triangles in the sector: main thread per upload %7.2f ms\n",
-                    objects * kSectorObjectTriangles + kSceneryTriangles, t.main_thread_ms);
-    }
+    std::printf("upload in a sector of growing size, the set used by one object of %d triangles:\n",
+                kSceneryTriangles);
+    // More objects, and then the same few objects with more triangles each.
+    for (const int objects : {10, 100, 1000}) report_sector({objects, 400}, pictures);
+    for (const int triangles : {4000, 40000}) report_sector({10, triangles}, pictures);
 }
 
 }  // namespace
