@@ -150,7 +150,8 @@ class Bench {
 
     size_t pack_bytes() const { return pack_bytes_; }
 
-    // The two parts of the main thread's share, each on its own.
+    // The texture creation on its own, and what recompiling every list of
+    // the sector would add to it.
     void report_parts() {
         std::vector<double> create, rebuild;
         const std::vector<uint8_t> pixels(static_cast<size_t>(kSide) * kSide * 4, 128);
@@ -166,8 +167,9 @@ class Bench {
             glFinish();
             rebuild.push_back(ms_since(t));
         }
-        std::printf("  parts: create_texture %5.2f ms, rebuild of the sector's lists %5.2f ms\n",
-                    median(create), median(rebuild));
+        std::printf(
+            "  parts: create_texture %5.2f ms; recompiling all the sector's lists %5.2f ms\n",
+            median(create), median(rebuild));
     }
 
     // Brings texture set k into the player's sector, streams it and sends it
