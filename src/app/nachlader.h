@@ -16,7 +16,6 @@ namespace umo {
 
 class TORender;
 class TThreadTex;
-struct TObjekt;
 struct TAnimation;
 struct TTexture;
 struct World;

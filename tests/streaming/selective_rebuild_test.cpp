@@ -133,27 +133,9 @@ constexpr size_t kAnimated = 5, kSwitched = 7, kBent = 8;
 class SelectiveRebuildTest : public StreamTest {
   protected:
     SelectiveRebuildTest() {
-        const std::array<Rgb, kStreamedSets> colours{Rgb{220, 40, 40},  Rgb{40, 200, 60},
-                                                     Rgb{50, 60, 230},  Rgb{230, 200, 30},
-                                                     Rgb{200, 40, 210}, Rgb{30, 210, 220}};
-        const std::array<uint32_t, 3> own{solid_texture({250, 140, 20}),
-                                          solid_texture({120, 120, 250}),
-                                          solid_texture({90, 250, 160})};
+        plain.add_objekt().name = "player";
+        add_sets();
         for (World* w : {&world, &plain}) {
-            if (w == &plain) plain.add_objekt().name = "player";
-            for (int32_t k = 0; k < kStreamedSets + 2; ++k) {
-                const bool streamed = k < kStreamedSets;
-                const std::string path = "set" + std::to_string(k) + (streamed ? ".jpg" : ".tga");
-                TTexture& t = w == &world ? *world.texturen[static_cast<size_t>(
-                                                add_set(path, colours[static_cast<size_t>(k) % 6]))]
-                                          : w->add_texture();
-                t.pfad1 = path;
-                t.def = true;
-                if (!streamed) t.tex[0] = own[static_cast<size_t>(k - kStreamedSets)];
-            }
-            TTexture& sphere = *w->texturen[1];
-            sphere.spec = true;
-            sphere.tex[1] = own[2];
             for (const Piece& p : kLevel) {
                 TObjekt& o = add_square(*w, p.sector, p.set);
                 o.light = p.lit;
@@ -168,6 +150,32 @@ class SelectiveRebuildTest : public StreamTest {
         write_pack();
         set_gl_state(world);
         streamer();
+    }
+
+    // The same sets in both worlds; those from their own files share names.
+    void add_sets() {
+        const std::array<Rgb, kStreamedSets> colours{Rgb{220, 40, 40},  Rgb{40, 200, 60},
+                                                     Rgb{50, 60, 230},  Rgb{230, 200, 30},
+                                                     Rgb{200, 40, 210}, Rgb{30, 210, 220}};
+        const std::array<uint32_t, 3> own{solid_texture({250, 140, 20}),
+                                          solid_texture({120, 120, 250}),
+                                          solid_texture({90, 250, 160})};
+        for (int32_t k = 0; k < kStreamedSets + 2; ++k) {
+            const bool streamed = k < kStreamedSets;
+            const std::string path = "set" + std::to_string(k) + (streamed ? ".jpg" : ".tga");
+            add_set(path, colours[static_cast<size_t>(k % kStreamedSets)]);
+            plain.add_texture();
+            for (World* w : {&world, &plain}) {
+                TTexture& t = *w->texturen.back();
+                t.pfad1 = path;
+                t.def = true;
+                if (!streamed) t.tex[0] = own[static_cast<size_t>(k - kStreamedSets)];
+            }
+        }
+        for (World* w : {&world, &plain}) {
+            w->texturen[1]->spec = true;
+            w->texturen[1]->tex[1] = own[2];
+        }
     }
 
     void change(const Change& c) {
