@@ -1,7 +1,9 @@
 // Sector texture streaming: for packs of 50 and 500 pictures of 512 x 512,
 // the time from request to upload for a texture near the start and one near
 // the end of the pack, and the main thread's time for the upload step
-// (texture creation plus the rebuild of the sector's display lists).
+// (texture creation plus the rebuild of display lists). Then the upload's
+// main-thread time in sectors of growing size where one object uses the
+// streamed set: it should not grow with the sector.
 
 #include <GL/gl.h>
 #include <stdlib.h>
@@ -83,15 +85,17 @@ class TempDir {
 };
 
 // A strip of triangles standing for one object of the sector being textured.
-void add_scenery(World& world, int32_t texture) {
-    TObjekt& o = world.add_objekt();
-    o.texture = texture;
-    o.name = "scenery" + std::to_string(world.objekte.size());
-    for (int i = 0; i <= kSceneryTriangles + 1; ++i) o.addpunkt(i * 0.1, (i % 2) * 0.1, 0);
-    for (int32_t i = 1; i <= kSceneryTriangles; ++i) {
+void add_strip(TObjekt& o, int triangles) {
+    for (int i = 0; i <= triangles + 1; ++i) o.addpunkt(i * 0.1, (i % 2) * 0.1, 0);
+    for (int32_t i = 1; i <= triangles; ++i) {
         o.flache.push_back(Face{Corner{i, 0, 0}, Corner{i + 1, 1000, 0}, Corner{i + 2, 0, 1000}});
     }
 }
+
+struct Scenery {
+    int objects = 0;
+    int triangles = 0;  // per object
+};
 
 struct Timing {
     double request_to_upload_ms = 0;
@@ -100,7 +104,10 @@ struct Timing {
 
 class Bench {
   public:
-    Bench(int entries, const std::vector<std::vector<uint8_t>>& pictures) {
+    // entries streamed sets, each used by one object of a far sector whose
+    // mesh has streamed_triangles; scenery in sector 0 with a set of its own.
+    Bench(int entries, const std::vector<std::vector<uint8_t>>& pictures, Scenery scenery,
+          int streamed_triangles = 0) {
         world_.add_objekt().name = "player";
         std::vector<std::vector<uint8_t>> pack_entries;
         for (int i = 0; i < entries; ++i) {
@@ -112,13 +119,17 @@ class Bench {
             o.texture = i;
             o.sector = kFarSector;
             o.name = "o" + std::to_string(i);
+            add_strip(o, streamed_triangles);
         }
         // Loaded from its own file: never streamed, but its objects share the
-        // sector and so have their lists rebuilt by every upload.
+        // sector with every streamed set's object.
         TTexture& disk = world_.add_texture();
         disk.pfad1 = "scenery.tga";
-        for (int i = 0; i < kSceneryObjects; ++i) {
-            add_scenery(world_, static_cast<int32_t>(world_.texturen.size()) - 1);
+        for (int i = 0; i < scenery.objects; ++i) {
+            TObjekt& o = world_.add_objekt();
+            o.texture = static_cast<int32_t>(world_.texturen.size()) - 1;
+            o.name = "scenery" + std::to_string(i);
+            add_strip(o, scenery.triangles);
         }
         for (size_t i = 1; i < world_.objekte.size(); ++i) {
             world_.objekte[i]->listed = true;
@@ -139,7 +150,8 @@ class Bench {
 
     size_t pack_bytes() const { return pack_bytes_; }
 
-    // The two parts of the main thread's share, each on its own.
+    // The texture creation on its own, and what recompiling every list of
+    // the sector would add to it.
     void report_parts() {
         std::vector<double> create, rebuild;
         const std::vector<uint8_t> pixels(static_cast<size_t>(kSide) * kSide * 4, 128);
@@ -155,8 +167,9 @@ class Bench {
             glFinish();
             rebuild.push_back(ms_since(t));
         }
-        std::printf("  parts: create_texture %5.2f ms, rebuild of the sector's lists %5.2f ms\n",
-                    median(create), median(rebuild));
+        std::printf(
+            "  parts: create_texture %5.2f ms; recompiling all the sector's lists %5.2f ms\n",
+            median(create), median(rebuild));
     }
 
     // Brings texture set k into the player's sector, streams it and sends it
@@ -189,15 +202,36 @@ class Bench {
     std::unique_ptr<TextureStreamer> streamer_;
 };
 
-void report(const char* where, int k, Bench& bench) {
+Timing median_timing(int k, Bench& bench) {
     std::vector<double> total, main_thread;
     for (int run = 0; run < kRuns; ++run) {
         const Timing t = bench.stream(k);
         total.push_back(t.request_to_upload_ms);
         main_thread.push_back(t.main_thread_ms);
     }
+    return Timing{median(total), median(main_thread)};
+}
+
+void report(const char* where, int k, Bench& bench) {
+    const Timing t = median_timing(k, bench);
     std::printf("  %-10s (set %3d): request to upload %7.2f ms, main thread per upload %6.2f ms\n",
-                where, k, median(total), median(main_thread));
+                where, k, t.request_to_upload_ms, t.main_thread_ms);
+}
+
+void report_sector(Scenery scenery, const std::vector<std::vector<uint8_t>>& pictures) {
+    Bench bench(4, pictures, scenery, kSceneryTriangles);
+    const Timing t = median_timing(1, bench);
+    std::printf("  %7d triangles in %4d objects: main thread per upload %7.2f ms\n",
+                scenery.objects * scenery.triangles + kSceneryTriangles, scenery.objects + 1,
+                t.main_thread_ms);
+}
+
+void report_sector_sizes(const std::vector<std::vector<uint8_t>>& pictures) {
+    std::printf("upload in a sector of growing size, the set used by one object of %d triangles:\n",
+                kSceneryTriangles);
+    // More objects, and then the same few objects with more triangles each.
+    for (const int objects : {10, 100, 1000}) report_sector({objects, 400}, pictures);
+    for (const int triangles : {4000, 40000}) report_sector({10, triangles}, pictures);
 }
 
 }  // namespace
@@ -208,15 +242,16 @@ int main() {
     for (int v = 0; v < 4; ++v) pictures.push_back(texture_jpeg(v));
     std::printf(
         "streaming: %d x %d JPEG entries of about %zu bytes; %d objects of %d triangles "
-        "rebuilt per upload; median of %d runs\n",
-        kSide, kSide, pictures[0].size(), kSceneryObjects + 1, kSceneryTriangles, kRuns);
+        "share each upload's sector; median of %d runs\n",
+        kSide, kSide, pictures[0].size(), kSceneryObjects, kSceneryTriangles, kRuns);
     for (const int entries : {50, 500}) {
-        Bench bench(entries, pictures);
+        Bench bench(entries, pictures, Scenery{kSceneryObjects, kSceneryTriangles});
         std::printf("pack of %d textures (%.1f MB):\n", entries,
                     static_cast<double>(bench.pack_bytes()) / 1e6);
         report("near start", 1, bench);
         report("near end", entries - 2, bench);
         bench.report_parts();
     }
+    report_sector_sizes(pictures);
     return 0;
 }

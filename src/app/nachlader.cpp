@@ -17,7 +17,9 @@ TextureStreamer::TextureStreamer(World& world, Platform& platform, TORender& ore
       platform_(platform),
       orender_(orender),
       pack_path_(program_file(program_dir, "\\textures.ums")),
-      ob_l_(ob_l) {}
+      ob_l_(ob_l) {
+    for (int32_t i = 1; i < level_end(); ++i) record_list(i);
+}
 
 TextureStreamer::~TextureStreamer() {
     bool waiting = false;
@@ -103,11 +105,6 @@ int32_t TextureStreamer::level_end() const {
 TTexture* TextureStreamer::streamed_set(int32_t texture) const {
     TTexture* set = world_.texture_at(texture);
     return set && has_pack_entry(set->pfad1) ? set : nullptr;
-}
-
-bool TextureStreamer::named_by_animation(const TObjekt& o) const {
-    return std::any_of(world_.animationen.begin(), world_.animationen.end(),
-                       [&](const auto& a) { return a->objekt == o.name; });
 }
 
 }  // namespace umo

@@ -4,16 +4,19 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/platform.h"
+#include "render/list_inputs.h"
 
 namespace umo {
 
 class TORender;
 class TThreadTex;
-struct TObjekt;
+struct TAnimation;
 struct TTexture;
 struct World;
 
@@ -25,7 +28,9 @@ struct World;
 class TextureStreamer {
   public:
     // ob_l is the first object the game module appended: streaming looks only
-    // at the level's objects 1 .. ob_l - 1.
+    // at the level's objects 1 .. ob_l - 1. Their lists must have been
+    // compiled from them as they are now (start-up compiles them just
+    // before); from then on only the streamer compiles them.
     TextureStreamer(World& world, Platform& platform, TORender& orender, std::string program_dir,
                     int32_t ob_l);
     // Waits for a running decode. A thread already waiting for its hand-over
@@ -63,12 +68,26 @@ class TextureStreamer {
     bool request();
     void release();
 
+    using NameSet = std::unordered_set<std::string_view>;
+
+    // A level object's list as the streamer last saw it compiled.
+    struct CompiledList {
+        uint32_t list = 0;
+        ListInputs inputs;
+    };
+
     bool in_window(int32_t sector) const;
     int32_t level_end() const;
     TTexture* streamed_set(int32_t texture) const;
     std::vector<bool> sets_used_in_window() const;
-    bool named_by_animation(const TObjekt& o) const;
-    void rebuild_users(const std::vector<bool>& sets);
+    static void add_targets(const std::vector<std::unique_ptr<TAnimation>>& animations,
+                            NameSet& names);
+
+    void record_list(int32_t i);
+    const CompiledList* recorded(int32_t i) const;
+    bool list_is_current(int32_t i, const NameSet& reshaped) const;
+    void rebuild(int32_t i);
+    void rebuild_binders(std::vector<uint32_t> names);
     void join_thread();
 
     World& world_;
@@ -77,6 +96,7 @@ class TextureStreamer {
     const std::string pack_path_;
     const int32_t ob_l_;
     std::vector<bool> failed_;
+    std::vector<CompiledList> compiled_;  // by object index
 
     // Shared with the decoding thread.
     std::mutex hand_off_mutex_;

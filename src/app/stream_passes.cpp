@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "app/nachlader.h"
-#include "render/display_list.h"
 #include "render/gl_texture.h"
 #include "render/texture_loader.h"
 #include "scene/world.h"
@@ -24,16 +23,22 @@ void TextureStreamer::upload() {
     set->active = true;
     std::vector<uint32_t>().swap(stream_pixels);
 
+    // Objects an animation names are drawn face by face, so that their motion
+    // shows; the game's animations deform meshes too.
+    NameSet animated;
+    add_targets(world_.animationen, animated);
+    NameSet reshaped = animated;
+    add_targets(world_.game_animationen, reshaped);
     for (int32_t i = 1; i < level_end(); ++i) {
         TObjekt& o = *world_.objekte[static_cast<size_t>(i)];
         if (o.sector == stream_sector) {
             o.listed = false;
-            rebuild_display_list(orender_, o);
-            // An animated object is drawn face by face, so its motion shows.
-            if (!named_by_animation(o)) o.listed = true;
+            // A list that would compile the same again is kept.
+            if (!list_is_current(i, reshaped)) rebuild(i);
+            if (!animated.contains(o.name)) o.listed = true;
         } else if (o.texture == stream_texture && o.list != 0) {
             // Lists of other sectors that use the set were compiled without its image.
-            rebuild_display_list(orender_, o);
+            rebuild(i);
         }
     }
 }
@@ -73,29 +78,17 @@ void TextureStreamer::release() {
     // A set that an object near the player still shows stays, or it would be
     // released and requested again frame after frame.
     const std::vector<bool> needed = sets_used_in_window();
-    std::vector<bool> released(world_.texturen.size(), false);
-    bool any = false;
+    std::vector<uint32_t> released;
     for (int32_t i = 1; i < level_end(); ++i) {
         const TObjekt& o = *world_.objekte[static_cast<size_t>(i)];
         if (o.sector < 0 || o.sector > world_.max_sector || in_window(o.sector)) continue;
         TTexture* set = streamed_set(o.texture);
         if (!set || !set->active || needed[static_cast<size_t>(o.texture)]) continue;
         set->active = false;
+        if (set->tex[0] != 0) released.push_back(set->tex[0]);
         const GlTexture gone(std::exchange(set->tex[0], 0u));
-        released[static_cast<size_t>(o.texture)] = true;
-        any = true;
     }
-    if (any) rebuild_users(released);
-}
-
-void TextureStreamer::rebuild_users(const std::vector<bool>& sets) {
-    // GL hands a deleted name out again: no list may keep binding one.
-    for (int32_t i = 1; i < level_end(); ++i) {
-        TObjekt& o = *world_.objekte[static_cast<size_t>(i)];
-        if (o.list != 0 && world_.texture_at(o.texture) && sets[static_cast<size_t>(o.texture)]) {
-            rebuild_display_list(orender_, o);
-        }
-    }
+    if (!released.empty()) rebuild_binders(std::move(released));
 }
 
 }  // namespace umo

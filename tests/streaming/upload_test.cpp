@@ -8,7 +8,7 @@ namespace {
 
 using UploadTest = StreamTest;
 
-TEST_F(UploadTest, RebuildsTheListsOfTheRequestsSector) {
+TEST_F(UploadTest, RebuildsTheListsThatUseTheSet) {
     const int32_t streamed = add_set("a.jpg");
     const int32_t other = add_set("b.jpg");
     TObjekt& plain = add_object(0, streamed);
@@ -30,12 +30,13 @@ TEST_F(UploadTest, RebuildsTheListsOfTheRequestsSector) {
     const uint32_t name = world.texturen[streamed]->tex[0];
     ASSERT_NE(name, 0u);
 
-    // Every object of sector 0 gets a new list; the replaced ones are gone.
-    for (const TObjekt* o : {&plain, &other_texture, &animated}) EXPECT_NE(o->list, 0u);
+    // The users of the set in sector 0 get new lists; the replaced ones are
+    // gone. The other set's list would compile the same again and stays.
+    for (const TObjekt* o : {&plain, &animated}) EXPECT_NE(o->list, 0u);
     EXPECT_NE(plain.list, old_plain);
-    EXPECT_NE(other_texture.list, old_other);
     EXPECT_NE(animated.list, old_animated);
-    for (const uint32_t old : {old_plain, old_other, old_animated}) EXPECT_FALSE(glIsList(old));
+    for (const uint32_t old : {old_plain, old_animated}) EXPECT_FALSE(glIsList(old));
+    EXPECT_EQ(other_texture.list, old_other);
     EXPECT_TRUE(plain.listed);
     EXPECT_TRUE(other_texture.listed);
     // Drawn face by face, so that its animation shows.
