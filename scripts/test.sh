@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, then runs the tests again from a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Checks the layering, builds everything and runs every test, then runs the
+# tests again from a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
+
+bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/check_layers.sh"
 
 bash "$root/scripts/build.sh" "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"

@@ -2,8 +2,6 @@
 // request the next texture of the window around the player, release the
 // textures only far sectors use.
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -18,8 +16,8 @@ void TextureStreamer::upload() {
     world_.stream_state = 0;
     TTexture* set = world_.texture_at(stream_texture);
     if (!set) return;
-    set->tex[0] = create_texture(stream_width, stream_height, GL_RGBA,
-                                 reinterpret_cast<const uint8_t*>(stream_pixels.data()));
+    set->tex[0] = create_rgba_texture(stream_width, stream_height,
+                                      reinterpret_cast<const uint8_t*>(stream_pixels.data()));
     set->active = true;
     std::vector<uint32_t>().swap(stream_pixels);
 
