@@ -14,12 +14,12 @@ std::array<double, N> reals(const JsonIn& j) {
 }
 
 Color4 color4(const JsonIn& j) {
-    j.expect_size(4);
+    if (!j.is_array_of(4)) j.fail("a colour [r, g, b, a] of bytes");
     return {j[0].byte(), j[1].byte(), j[2].byte(), j[3].byte()};
 }
 
 realo point(const JsonIn& j) {
-    if (j.size() != 3) j.fail("a point [x, y, z]");
+    if (!j.is_array_of(3)) j.fail("a point [x, y, z]");
     return {j[0].real(), j[1].real(), j[2].real()};
 }
 
@@ -42,7 +42,7 @@ std::vector<int32_t> ints(const JsonIn& j) {
 }
 
 Corner corner(const JsonIn& j) {
-    if (j.size() != 3) j.fail("a corner [point, s, t]");
+    if (!j.is_array_of(3)) j.fail("a corner [point, s, t]");
     return {j[0].i32(), j[1].i32(), j[2].i32()};
 }
 
@@ -50,7 +50,7 @@ std::vector<Face> faces(const JsonIn& j) {
     std::vector<Face> v(j.size());
     for (size_t i = 0; i < v.size(); ++i) {
         const JsonIn f = j[i];
-        if (f.size() != 3) f.fail("a face of three corners");
+        if (!f.is_array_of(3)) f.fail("a face of three corners");
         v[i] = {corner(f[0]), corner(f[1]), corner(f[2])};
     }
     return v;
@@ -157,7 +157,7 @@ std::unique_ptr<TSkript> skript(const JsonIn& j) {
     s->code.resize(code.size());
     for (size_t i = 0; i < s->code.size(); ++i) {
         const JsonIn ins = code[i];
-        if (ins.size() != 5) ins.fail("an instruction of five integers");
+        if (!ins.is_array_of(5)) ins.fail("an instruction of five integers");
         for (size_t k = 0; k < 5; ++k) s->code[i][k] = ins[k].i32();
     }
     return s;
@@ -187,7 +187,7 @@ std::unique_ptr<TLine> line(const JsonIn& j) {
     l->lines.resize(segments.size());
     for (size_t i = 0; i < l->lines.size(); ++i) {
         const JsonIn s = segments[i];
-        if (s.size() != 2) s.fail("a segment [from, to]");
+        if (!s.is_array_of(2)) s.fail("a segment [from, to]");
         l->lines[i] = {s[0].i32(), s[1].i32()};
     }
     // The file keeps red, green and blue; the fourth byte is always read as 0.

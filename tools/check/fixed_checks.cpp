@@ -60,8 +60,10 @@ void check_fixed_files(bool enemies, const std::string& dir, FileChecks& files) 
                     "the game sounds");
     }
     for (const char* font : {"\\data\\material\\font.tga", "\\data\\material\\font2.umt"}) {
+        // Named by its full path; when it is missing, that path is the one to report.
         const std::string path = program_file(dir, font);
-        files.image(resolve_stored_path(dir, path), path, "the HUD font");
+        const std::string found = resolve_stored_path(dir, path);
+        files.image(file_exists(found) ? found : path, path, "the HUD font");
     }
 }
 

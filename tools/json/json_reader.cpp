@@ -18,8 +18,10 @@ std::string kind_of(const Json& j) {
             return "an object";
         case Json::value_t::array:
             return "an array of " + std::to_string(j.size());
-        case Json::value_t::string:
-            return "the string " + j.dump();
+        case Json::value_t::string: {
+            const std::string s = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+            return "the string " + (s.size() > 40 ? s.substr(0, 36) + "...\"" : s);
+        }
         case Json::value_t::boolean:
             return j.get<bool>() ? "true" : "false";
         case Json::value_t::number_float:
@@ -56,7 +58,7 @@ size_t JsonIn::size() const {
 }
 
 void JsonIn::expect_size(size_t n) const {
-    if (size() != n) fail("an array of " + std::to_string(n));
+    if (!is_array_of(n)) fail("an array of " + std::to_string(n) + " numbers");
 }
 
 void JsonIn::expect_fields(std::initializer_list<std::string_view> known,

@@ -24,6 +24,7 @@ class JsonIn {
     // The length of an array; with n given, the array must have that length.
     size_t size() const;
     void expect_size(size_t n) const;
+    bool is_array_of(size_t n) const { return value_.is_array() && value_.size() == n; }
     // Fails on a field of this object whose name is in neither list: a
     // misspelt field would otherwise be dropped without a word.
     void expect_fields(std::initializer_list<std::string_view> known,
