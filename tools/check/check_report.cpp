@@ -1,15 +1,12 @@
 #include "check/check_report.h"
 
+#include "game_directory.h"
+
 namespace umo {
 
 void CheckReport::line(const char* kind, const std::string& file, const std::string& what,
                        const std::string& why) {
-    std::string shown = file;
-    const std::string prefix = dir_.empty() || dir_.back() == '/' ? dir_ : dir_ + "/";
-    if (!prefix.empty() && shown.compare(0, prefix.size(), prefix) == 0) {
-        shown = shown.substr(prefix.size());
-    }
-    out_ << shown << ": " << kind << ": " << what << ": " << why << "\n";
+    out_ << path_in(dir_, file) << ": " << kind << ": " << what << ": " << why << "\n";
 }
 
 void CheckReport::error(const std::string& file, const std::string& what, const std::string& why) {

@@ -29,7 +29,7 @@ int command_pack(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     for (const PackSlot& s : pack_slots(g, dir)) {
         const std::string what = describe_slot(g, s);
         if (!file_exists(s.resolved)) {
-            err << s.resolved << ": missing, needed by " << what << "\n";
+            err << path_in(dir, s.resolved) << ": missing, needed by " << what << "\n";
             ++failed;
             continue;
         }
@@ -42,15 +42,15 @@ int command_pack(const ToolArgs& args, std::ostream& out, std::ostream& err) {
         }
     }
     const std::string target = program_file(dir, "\\textures.ums");
+    const std::string shown = program_file(args[0], "\\textures.ums");
     if (failed > 0) {
         // Entries are found by counting, so a gap would shift every later one.
-        err << target << ": not written, " << failed << " image(s) missing or broken\n";
+        err << shown << ": not written, " << failed << " image(s) missing or broken\n";
         return 1;
     }
     const std::vector<uint8_t> pack = write_texture_pack(entries);
     write_bytes_file(target, pack);
-    out << "wrote " << target << ": " << entries.size() << " entries, " << pack.size()
-        << " bytes\n";
+    out << "wrote " << shown << ": " << entries.size() << " entries, " << pack.size() << " bytes\n";
     return 0;
 }
 
