@@ -7,6 +7,7 @@
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/paths.h"
+#include "game_directory.h"
 #include "pack/pack_plan.h"
 #include "render/image_file.h"
 #include "render/jpeg_decoder.h"
@@ -86,7 +87,7 @@ void check_pack(const GameFile& g, const std::string& dir, CheckReport& report) 
             const std::vector<uint8_t> image = read_file_bytes(s.resolved);
             if (!std::equal(data.begin(), data.end(), image.begin(), image.end())) {
                 report.warning(pack_path, what,
-                               "differs from " + s.resolved +
+                               "differs from " + path_in(dir, s.resolved) +
                                    ", which the runtime does not read while the pack is there "
                                    "(umo-tool pack brings it up to date)");
             }
