@@ -41,11 +41,12 @@ TEST(JsonIo, NonFiniteValuesAreStringsAndTextsAreEscaped) {
     Json j;
     j["v"] =
         Json::array({json_double(std::nan("")), json_double(HUGE_VAL), json_double(-HUGE_VAL)});
-    j["s"] = std::string("a\"b\\c\n\x01\t€");
+    j["s"] = std::string("a\"b\\c\n\x01\t\b\f\\b€");
     j["n"] = 7;
     j["b"] = false;
     EXPECT_EQ(text(j),
-              "{\"v\":[\"nan\",\"inf\",\"-inf\"],\"s\":\"a\\\"b\\\\c\\n\\u0001\\t€\",\"n\":7,"
+              "{\"v\":[\"nan\",\"inf\",\"-inf\"],\"s\":"
+              "\"a\\\"b\\\\c\\n\\u0001\\t\\u0008\\u000c\\\\b€\",\"n\":7,"
               "\"b\":false}");
     // Only bare -0 tokens change: inside a text, or as -0.5, they stay.
     const Json back = parse_json("[-0, \"-0\", -0.5, -0e1, {\"k\":-0}]");

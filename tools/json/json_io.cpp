@@ -15,8 +15,24 @@ void write_double(std::ostream& out, double v) {
     out.write(buf, r.ptr - buf);
 }
 
+// The library writes backspace and form feed as \b and \f; dump has always
+// written every control character as \u00XX, and its output stays as it was.
 void write_string(std::ostream& out, const std::string& s) {
-    out << Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
+    const std::string escaped = Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
+    for (size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] != '\\') {
+            out << escaped[i];
+            continue;
+        }
+        const char next = escaped[++i];  // every backslash starts an escape of two or more
+        if (next == 'b') {
+            out << "\\u0008";
+        } else if (next == 'f') {
+            out << "\\u000c";
+        } else {
+            out << '\\' << next;
+        }
+    }
 }
 
 bool is_number_end(char c) {
