@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace umo {
@@ -16,26 +17,46 @@ const Command kCommands[] = {
     {"dump", "dump FILE            print a .umg, .umo, .anim or .obj file as JSON", command_dump},
     {"validate", "validate GAME.umg [messages.txt]   list indices that point nowhere",
      command_validate},
-    {"decode", "decode IMAGE OUT     write an image's texels as RGBA rows, bottom row first "
-               "(IMAGE may be textures.ums#N)",
+    {"decode",
+     "decode IMAGE OUT     write an image's texels as RGBA rows, bottom row first "
+     "(IMAGE may be textures.ums#N)",
      command_decode},
     {"wav", "wav FILE             print what a WAV file hands to the audio library as JSON",
      command_wav},
     {"demo", "demo DIR             write the demo game directory (level, fonts, sounds, actors)",
      command_demo},
+    {"build", "build FILE.json OUT  write a .umg, .umo or .anim file from dump's JSON",
+     command_build},
+    {"pack", "pack GAME_DIR        write GAME_DIR/textures.ums from the level's JPEG images",
+     command_pack},
+    {"import-obj", "import-obj FILE.obj OUT.umo   write an object file from an OBJ file",
+     command_import_obj},
+    {"check", "check GAME_DIR       list everything in a game directory the runtime would fail on",
+     command_check},
 };
 
 void print_usage(std::ostream& err) {
-    err << "usage: umo-tool COMMAND ARGS\n";
+    err << "usage: umo-tool COMMAND ARGS (umo-tool COMMAND --help for one command)\n";
     for (const auto& c : kCommands) err << "  umo-tool " << c.usage << "\n";
 }
 
 }  // namespace
 
+bool asks_help(const ToolArgs& args) {
+    return std::find(args.begin(), args.end(), "--help") != args.end() ||
+           std::find(args.begin(), args.end(), "-h") != args.end();
+}
+
+int usage(const ToolArgs& args, std::ostream& out, std::ostream& err, const char* text) {
+    const bool help = asks_help(args);
+    (help ? out : err) << text;
+    return help ? 0 : 2;
+}
+
 int tool_main(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    if (args.empty()) {
-        print_usage(err);
-        return 2;
+    if (args.empty() || args[0] == "--help") {
+        print_usage(args.empty() ? err : out);
+        return args.empty() ? 2 : 0;
     }
     for (const auto& c : kCommands) {
         if (args[0] == c.name) {

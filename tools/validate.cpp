@@ -127,9 +127,10 @@ std::vector<std::string> validate_game_file(const GameFile& g,
 }
 
 int command_validate(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    if (args.empty() || args.size() > 2) {
-        err << "usage: umo-tool validate game.umg [messages.txt]\n";
-        return 2;
+    if (args.empty() || args.size() > 2 || asks_help(args)) {
+        return usage(args, out, err,
+                     "usage: umo-tool validate game.umg [messages.txt]\n"
+                     "  lists every index of the level that points nowhere, one per line\n");
     }
     Random random(0);
     const GameFile g = read_game_file(args[0], random);

@@ -1,15 +1,16 @@
 #include "audio/wav_reader.h"
 #include "commands.h"
-#include "json_writer.h"
+#include "json/json_io.h"
 #include "sha256.h"
 
 namespace umo {
 
 // What the WAV reader hands to the audio library, as JSON.
 int command_wav(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) {
-        err << "usage: umo-tool wav FILE\n";
-        return 2;
+    if (args.size() != 1 || asks_help(args)) {
+        return usage(args, out, err,
+                     "usage: umo-tool wav FILE\n"
+                     "  prints what the WAV reader hands to the audio library, as JSON\n");
     }
     const WavResult result = read_wav_file(args[0], args[0]);
     if (!result.sound) {
@@ -17,15 +18,14 @@ int command_wav(const ToolArgs& args, std::ostream& out, std::ostream& err) {
         return 1;
     }
     const WavSound& s = *result.sound;
-    JsonWriter j(out);
-    j.begin_object();
-    j.field("format", wav_format_name(s.format));
-    j.field("channels", s.channels);
-    j.field("bits", s.bits);
-    j.field("freq", s.freq);
-    j.field("size", static_cast<int64_t>(s.data.size()));
-    j.field("sha256", sha256_hex(s.data));
-    j.end_object();
+    Json j;
+    j["format"] = wav_format_name(s.format);
+    j["channels"] = s.channels;
+    j["bits"] = s.bits;
+    j["freq"] = s.freq;
+    j["size"] = s.data.size();
+    j["sha256"] = sha256_hex(s.data);
+    write_json(out, j);
     out << "\n";
     return 0;
 }

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/random.h"
+#include "json/json_io.h"
+#include "tool_fixture.h"
+#include "writers/level_writers.h"
+
+namespace umo::tooltest {
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Every section filled, with values that only survive a faithful round trip:
+// non-finite numbers, a player at x = 0 (read back as -0), texts with
+// characters beyond ASCII, a line colour whose fourth byte the file drops.
+GameFile full_level(Random& random) {
+    GameFile g;
+    g.clear_color = {0.24, 0.1, 1e-300};
+    auto player = std::make_unique<TObjekt>(random);
+    player->pos = {-0.0, 1.7, 12.25, 0, 120, 0};
+    player->name = "Camera";
+    player->startpos = true;
+    g.objekte.push_back(std::move(player));
+    auto o = std::make_unique<TObjekt>(random);
+    o->name = "Tür €5";
+    o->pos = {1.5, kInf, -kInf, std::nan(""), -0.0, 1e300};
+    o->punkte = {{0.1, 2, -3}, {1, 0, 0}, {0, 0, 1}};
+    o->normals = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}};
+    o->flachnormals = {{0, 1, 0}};
+    o->flache = {Face{Corner{1, 0, 0}, Corner{2, 1000, 0}, Corner{3, 0, 1000}}};
+    o->texture = 1;
+    o->parent = 0;
+    o->sector = 3;
+    o->solid = false;
+    o->culling = true;
+    o->boden = true;
+    o->wall = true;
+    g.objekte.push_back(std::move(o));
+    auto l = std::make_unique<TLicht>();
+    l->name = "Fackel";
+    l->pos = {1, 2, 3, 0.5, -1, 0};
+    l->color = {250, 128, 7, 1};
+    l->sektion = 2;
+    l->spot = true;
+    l->enabled = true;
+    g.lichter.push_back(std::move(l));
+    g.main_light.name = "ambient";
+    g.main_light.color = {30, 40, 50, 255};
+    for (const char* name : {"Stein", "Wasser"}) {
+        auto t = std::make_unique<TTexture>();
+        t->name = name;
+        t->pfad1 = std::string("data\\Texturen\\") + name + ".jpg";
+        g.texturen.push_back(std::move(t));
+    }
+    g.texturen[1]->pfad2 = "data\\Texturen\\spiegel.jpg";
+    g.texturen[1]->spec = true;
+    g.texturen[1]->def = true;
+    auto a = std::make_unique<TAnimation>(random);
+    a->name = "Tor";
+    a->objekt = "Tür €5";
+    a->art = 2;
+    a->pos = {{1, 2, 3, 4, 5, 6}, {0.5, 0, 0, 0, 90, 0}};
+    a->color = {{1, 2, 3, 4}};
+    a->keys = {1500, 0};
+    a->fade = {1, 0};
+    a->punkte = {{{1, 1, 1}}, {{2, 2, 2}}};
+    a->fnormals = {{{0, 0, 1}}};
+    a->active = true;
+    a->always = true;
+    g.animationen.push_back(std::move(a));
+    auto s = std::make_unique<TSkript>();
+    s->code = {{101, 66, 0, 0, 0}, {531, 1, -100, 7, 9}};
+    g.skripte.push_back(std::move(s));
+    g.sounds.push_back({"data\\sounds\\Glocke.wav", "Tür €5"});
+    auto f = std::make_unique<TFogger>(random);
+    f->pos = {4, 5, 6};
+    f->color = {1, 2, 3, 4};
+    f->fogcol = {5, 6, 7, 8};
+    f->start = 3;
+    f->ende = 30;
+    g.foggers.push_back(std::move(f));
+    auto line = std::make_unique<TLine>();
+    line->punkte = {{0, 0, 0}, {1, 2, 3}};
+    line->lines = {{0, 1}};
+    line->color = {9, 8, 7, 0};
+    line->dicke = 3;
+    g.lines.push_back(std::move(line));
+    return g;
+}
+
+// build of dump gives the same bytes, which dump to the same JSON.
+void expect_round_trip(const fs::path& file, const std::string& ext) {
+    TempDir tmp;
+    const ToolResult dumped = tool({"dump", file.string()});
+    ASSERT_EQ(dumped.status, 0) << dumped.err;
+    const std::string json = tmp.file("f.json");
+    write_file(json, dumped.out);
+    const std::string rebuilt = tmp.file("f." + ext);
+    const ToolResult built = tool({"build", json, rebuilt});
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_EQ(bytes_of(rebuilt), bytes_of(file)) << file;
+    EXPECT_EQ(tool({"dump", rebuilt}).out, dumped.out) << file;
+}
+
+}  // namespace
+
+TEST(Build, WriterMadeFilesComeBackByteForByte) {
+    TempDir tmp;
+    Random random(1);
+    write_file(tmp.file("level.umg"), write_game_file(full_level(random)));
+    expect_round_trip(tmp.file("level.umg"), "umg");
+
+    const GameFile g = full_level(random);
+    write_file(tmp.file("tri.umo"), write_object_file(*g.objekte[1]));
+    expect_round_trip(tmp.file("tri.umo"), "umo");
+    write_file(tmp.file("tor.anim"), write_animation_file(*g.animationen[0]));
+    expect_round_trip(tmp.file("tor.anim"), "anim");
+}
+
+TEST(Build, KeepsTheSignOfZeroAndTheNonFiniteValues) {
+    TempDir tmp;
+    Random random(1);
+    write_file(tmp.file("level.umg"), write_game_file(full_level(random)));
+    const std::string out = tool({"dump", tmp.file("level.umg")}).out;
+    EXPECT_NE(out.find("\"pos\":[-0,1.7,12.25,0,120,0]"), std::string::npos) << out.substr(0, 300);
+    EXPECT_NE(out.find("\"pos\":[1.5,\"inf\",\"-inf\",\"nan\",-0,1e+300]"), std::string::npos);
+    EXPECT_NE(out.find("\"name\":\"Tür €5\""), std::string::npos);
+}
+
+TEST(Build, TheDemoLevelAndActorsComeBackByteForByte) {
+    expect_round_trip(demo_dir() / "game.umg", "umg");
+    for (const char* folder : {"data/Objekte", "data/Animationen"}) {
+        for (const auto& e : fs::directory_iterator(demo_dir() / folder)) {
+            expect_round_trip(e.path(), e.path().extension().string().substr(1));
+        }
+    }
+}
+
+// A file not written the canonical way is rebuilt the canonical way: the
+// same JSON, without the bytes after a text's length.
+TEST(Build, ANonCanonicalFileDumpsTheSameAfterTheRebuild) {
+    TempDir tmp;
+    Random random(1);
+    std::vector<uint8_t> bytes = write_game_file(full_level(random));
+    // The player's name: after the header, the count, six doubles and the material.
+    const size_t name = 3 * 8 + 4 + 6 * 8 + 4;
+    ASSERT_EQ(bytes[name], 6);
+    bytes[name + 1 + 6] = 'X';
+    write_file(tmp.file("odd.umg"), bytes);
+    const ToolResult dumped = tool({"dump", tmp.file("odd.umg")});
+    write_file(tmp.file("odd.json"), dumped.out);
+    ASSERT_EQ(tool({"build", tmp.file("odd.json"), tmp.file("new.umg")}).status, 0);
+    EXPECT_EQ(tool({"dump", tmp.file("new.umg")}).out, dumped.out);
+    bytes[name + 1 + 6] = 0;
+    EXPECT_EQ(bytes_of(tmp.file("new.umg")), bytes);
+}
+
+struct BadJson {
+    const char* what;
+    std::function<void(Json&)> edit;
+    const char* expected;  // the one line names the path and what was expected
+};
+
+TEST(Build, EachBadInputGivesOneLineNamingThePath) {
+    TempDir tmp;
+    Random random(1);
+    write_file(tmp.file("level.umg"), write_game_file(full_level(random)));
+    const Json good = parse_json(tool({"dump", tmp.file("level.umg")}).out);
+    const std::vector<BadJson> cases = {
+        {"top level", [](Json& j) { j = Json::array({1}); },
+         "the document: expected an object, found an array of 1"},
+        {"missing field", [](Json& j) { j["objekte"][1].erase("solid"); },
+         "objekte[1].solid: missing"},
+        {"point", [](Json& j) { j["objekte"][1]["punkte"][2] = "x"; },
+         "objekte[1].punkte[2]: expected a point [x, y, z], found the string \"x\""},
+        {"coordinate", [](Json& j) { j["objekte"][1]["punkte"][0][1] = true; },
+         "objekte[1].punkte[0][1]: expected a number (or \"nan\", \"inf\", \"-inf\"), found true"},
+        {"non-finite spelling", [](Json& j) { j["clear_color"][2] = "NaN"; },
+         "clear_color[2]: expected a number"},
+        {"byte", [](Json& j) { j["lichter"][0]["color"][3] = 256; },
+         "lichter[0].color[3]: expected a byte (0..255), found the number 256"},
+        {"colour length", [](Json& j) { j["foggers"][0]["fogcol"].erase(3); },
+         "foggers[0].fogcol: expected a colour [r, g, b, a] of bytes, found an array of 3"},
+        {"int32", [](Json& j) { j["objekte"][1]["texture"] = 2147483648LL; },
+         "objekte[1].texture: expected a 32-bit integer"},
+        {"fraction", [](Json& j) { j["skripte"][0]["code"][1][2] = 2.5; },
+         "skripte[0].code[1][2]: expected a 32-bit integer, found the number 2.5"},
+        {"boolean", [](Json& j) { j["objekte"][0]["visible"] = 1; },
+         "objekte[0].visible: expected true or false, found the number 1"},
+        {"unknown field", [](Json& j) { j["texturen"][0]["pfad4"] = "x"; },
+         "texturen[0].pfad4: unknown field"},
+        {"long text", [](Json& j) { j["texturen"][1]["pfad1"] = std::string(256, 'a'); },
+         "texturen[1].pfad1: expected a text of at most 255 characters"},
+        {"code page", [](Json& j) { j["sounds"][0]["parent"] = "日本"; },
+         "sounds[0].parent: expected a text in the Windows-1252 characters"},
+        {"face", [](Json& j) { j["objekte"][1]["flache"][0].erase(2); },
+         "objekte[1].flache[0]: expected a face of three corners, found an array of 2"},
+        {"corner",
+         [](Json& j) {
+             j["objekte"][1]["flache"][0][1] = Json::array({2, 0});
+         },
+         "objekte[1].flache[0][1]: expected a corner [point, s, t]"},
+        {"instruction", [](Json& j) { j["skripte"][0]["code"][0].erase(4); },
+         "skripte[0].code[0]: expected an instruction of five integers"},
+        {"segment",
+         [](Json& j) {
+             j["lines"][0]["lines"][0] = Json::array({0, 1, 2});
+         },
+         "lines[0].lines[0]: expected a segment [from, to]"},
+        {"six doubles", [](Json& j) { j["animationen"][0]["pos"][1].erase(5); },
+         "animationen[0].pos[1]: expected an array of 6 numbers"},
+        {"list", [](Json& j) { j["lichter"] = Json::object(); },
+         "lichter: expected an array, found an object"},
+        {"no player", [](Json& j) { j["objekte"] = Json::array(); },
+         "objekte: expected at least the player object"},
+    };
+    for (const BadJson& c : cases) {
+        Json j = good;
+        c.edit(j);
+        const std::string json = tmp.file("bad.json");
+        write_file(json, j.dump());
+        const ToolResult r = tool({"build", json, tmp.file("bad.umg")});
+        EXPECT_EQ(r.status, 1) << c.what;
+        EXPECT_EQ(line_count(r.err), 1u) << c.what << ": " << r.err;
+        EXPECT_EQ(r.err.rfind(json + ": " + c.expected, 0), 0u) << c.what << ": " << r.err;
+        EXPECT_FALSE(fs::exists(tmp.file("bad.umg"))) << c.what;
+    }
+}
+
+TEST(Build, RefusesWhatIsNoJsonOrNoFileOfThatKind) {
+    TempDir tmp;
+    write_file(tmp.file("broken.json"), std::string("{\"clear_color\": [1, 2,\n 3,]}"));
+    ToolResult r = tool({"build", tmp.file("broken.json"), tmp.file("x.umg")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("broken.json: parse error at line 2, column 4"), std::string::npos)
+        << r.err;
+
+    // An animation's JSON is no object file.
+    const ToolResult anim = tool({"dump", (demo_dir() / "data/Animationen/G_1.anim").string()});
+    write_file(tmp.file("g1.json"), anim.out);
+    r = tool({"build", tmp.file("g1.json"), tmp.file("g1.umo")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("g1.json: fnormals: unknown field"), std::string::npos) << r.err;
+
+    r = tool({"build", tmp.file("g1.json"), tmp.file("g1.png")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("g1.png: not a .umg, .umo or .anim file name"), std::string::npos);
+
+    r = tool({"build", tmp.file("none.json"), tmp.file("x.anim")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("none.json"), std::string::npos);
+    EXPECT_EQ(line_count(r.err), 1u);
+}
+
+}  // namespace umo::tooltest

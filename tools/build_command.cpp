@@ -1,0 +1,50 @@
+#include "commands.h"
+#include "core/error.h"
+#include "core/file_io.h"
+#include "core/random.h"
+#include "file_kind.h"
+#include "level_json.h"
+#include "writers/level_writers.h"
+
+namespace umo {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: umo-tool build FILE.json OUT\n"
+    "  writes the file that dump printed as FILE.json; OUT's extension chooses the format:\n"
+    "  .umg (game file), .umo (object file) or .anim (animation file)\n";
+
+std::vector<uint8_t> build_bytes(const Json& doc, const std::string& ext) {
+    Random random(0);
+    const JsonIn root(doc, "");
+    if (ext == "umg") return write_game_file(game_file_from_json(root, random));
+    if (ext == "umo") return write_object_file(object_file_from_json(root, random));
+    return write_animation_file(animation_file_from_json(root, random));
+}
+
+}  // namespace
+
+int command_build(const ToolArgs& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 2 || asks_help(args)) return usage(args, out, err, kUsage);
+    const std::string& in = args[0];
+    const std::string& target = args[1];
+    const std::string ext = lower_extension(target);
+    if (ext != "umg" && ext != "umo" && ext != "anim") {
+        err << target << ": not a .umg, .umo or .anim file name\n";
+        return 1;
+    }
+    const std::vector<uint8_t> text = read_file_bytes(in);
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = build_bytes(parse_json(std::string(text.begin(), text.end())), ext);
+    } catch (const Error& e) {
+        err << in << ": " << e.what() << "\n";
+        return 1;
+    }
+    write_bytes_file(target, bytes);
+    out << "wrote " << target << " (" << bytes.size() << " bytes)\n";
+    return 0;
+}
+
+}  // namespace umo

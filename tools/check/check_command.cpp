@@ -1,0 +1,70 @@
+#include <optional>
+
+#include "check/check_report.h"
+#include "check/file_checks.h"
+#include "check/level_checks.h"
+#include "commands.h"
+#include "core/error.h"
+#include "core/file_io.h"
+#include "core/paths.h"
+#include "core/random.h"
+#include "game_directory.h"
+#include "validate.h"
+
+namespace umo {
+
+namespace {
+
+constexpr const char* kCheckUsage =
+    "usage: umo-tool check GAME_DIR\n"
+    "  reads everything the runtime would load from GAME_DIR, as it would: game.umg,\n"
+    "  messages.txt, the material images or textures.ums, the sounds, the weapon's and\n"
+    "  the zombie's files and the fonts; checks the level's indices. One line per problem\n"
+    "  (file: error or warning: what needs it: why), then a summary; status 1 on errors\n";
+
+std::optional<std::vector<std::string>> read_messages(const std::string& dir, CheckReport& report) {
+    const std::string path = program_file(dir, "\\messages.txt");
+    report.checked();
+    try {
+        return read_text_lines(path);
+    } catch (const Error& e) {
+        report.error(path, "the level's messages", e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<GameFile> read_level(const std::string& path, Random& random, CheckReport& report) {
+    report.checked();
+    try {
+        return read_game_file(path, random);
+    } catch (const Error& e) {
+        report.error(path, "the level", e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+int command_check(const ToolArgs& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 1 || asks_help(args)) return usage(args, out, err, kCheckUsage);
+    const std::string dir = game_directory(args[0]);
+    CheckReport report(out, dir, args[0]);
+    FileChecks files(report);
+    const auto messages = read_messages(dir, report);
+    Random random(0);
+    const std::string level_path = program_file(dir, "\\game.umg");
+    const auto g = read_level(level_path, random, report);
+    if (g) {
+        for (const std::string& line : validate_game_file(*g, messages ? &*messages : nullptr)) {
+            const size_t colon = line.find(": ");
+            report.error(level_path, line.substr(0, colon), line.substr(colon + 2));
+        }
+        check_level_files(*g, dir, files, report);
+    }
+    // Without a readable level, the zombie's files are checked as if it had enemies.
+    check_fixed_files(!g || has_enemy_markers(*g), dir, files);
+    report.summary();
+    return report.errors() == 0 ? 0 : 1;
+}
+
+}  // namespace umo

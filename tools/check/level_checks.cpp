@@ -1,0 +1,121 @@
+#include "check/level_checks.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+
+#include "core/error.h"
+#include "core/file_io.h"
+#include "core/paths.h"
+#include "game_directory.h"
+#include "pack/pack_plan.h"
+#include "render/image_file.h"
+#include "render/jpeg_decoder.h"
+#include "render/texture_pack.h"
+
+namespace umo {
+
+namespace {
+
+std::string slot_name(const GameFile& g, size_t t, int j) {
+    return "texturen[" + std::to_string(t) + "] \"" + g.texturen[t]->name + "\" pfad" +
+           std::to_string(j + 1) + " \"" + g.texturen[t]->pfad(j) + "\"";
+}
+
+bool ends_with(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+void check_image_slots(const GameFile& g, const std::string& dir, bool have_pack, FileChecks& files,
+                       CheckReport& report) {
+    for (size_t t = 0; t < g.texturen.size(); ++t) {
+        for (int j = 0; j < 3; ++j) {
+            const std::string& path = g.texturen[t]->pfad(j);
+            if (path == "x") continue;
+            const std::string what = slot_name(g, t, j);
+            if (have_pack && has_pack_entry(path)) continue;  // checked with the pack
+            if (have_pack && !ends_with(path, ".tga")) {
+                report.error(program_file(dir, "\\game.umg"), what,
+                             "never loaded: with a texture pack only paths ending in \".tga\" "
+                             "load from their files, and the pack holds .jpg, .jpeg and .bmp");
+            } else if (image_kind(path) == ImageKind::none) {
+                report.error(program_file(dir, "\\game.umg"), what,
+                             "never loaded: no loader reads this ending (.bmp, .jpg, .tga, "
+                             ".umt); without a pack .jpeg is not read either");
+            } else {
+                files.image(resolve_stored_path(dir, path), path, what);
+            }
+        }
+    }
+}
+
+// Every slot with an entry must find one that decodes; an entry that differs
+// from the image beside it is most likely older than the image.
+void check_pack(const GameFile& g, const std::string& dir, CheckReport& report) {
+    const std::string pack_path = program_file(dir, "\\textures.ums");
+    report.checked();
+    std::vector<uint8_t> pack;
+    try {
+        pack = read_file_bytes(pack_path);
+    } catch (const Error& e) {
+        report.error(pack_path, "the texture pack", e.what());
+        return;
+    }
+    const std::vector<PackSlot> slots = pack_slots(g, dir);
+    uint64_t offset = 0;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const PackSlot& s = slots[i];
+        const std::string what = "entry " + std::to_string(i) + " for " + describe_slot(g, s);
+        const std::optional<PackEntry> entry = pack_entry_at_offset(pack, offset);
+        if (!entry) {
+            report.error(pack_path, what,
+                         "missing: the pack ends after " + std::to_string(i) + " of the " +
+                             std::to_string(slots.size()) +
+                             " entries the level needs "
+                             "(umo-tool pack writes them)");
+            return;
+        }
+        offset = entry->offset + entry->size;
+        const std::span<const uint8_t> data(pack.data() + entry->offset, entry->size);
+        try {
+            decode_jpeg(data);
+        } catch (const Error& e) {
+            report.error(pack_path, what, std::string("does not decode as JPEG: ") + e.what());
+            continue;
+        }
+        if (!ends_with(s.stored, ".bmp") && file_exists(s.resolved)) {
+            const std::vector<uint8_t> image = read_file_bytes(s.resolved);
+            if (!std::equal(data.begin(), data.end(), image.begin(), image.end())) {
+                report.warning(pack_path, what,
+                               "differs from " + path_in(dir, s.resolved) +
+                                   ", which the runtime does not read while the pack is there "
+                                   "(umo-tool pack brings it up to date)");
+            }
+        }
+    }
+    if (offset < pack.size()) {
+        report.warning(
+            pack_path, "the end of the pack",
+            std::to_string(pack.size() - offset) + " bytes after the last entry the level uses");
+    }
+}
+
+void check_sounds(const GameFile& g, const std::string& dir, FileChecks& files) {
+    for (size_t i = 0; i < g.sounds.size(); ++i) {
+        const std::string& ort = g.sounds[i].ort;
+        files.sound(resolve_stored_path(dir, ort), ort,
+                    "sounds[" + std::to_string(i) + "] \"" + ort + "\"");
+    }
+}
+
+}  // namespace
+
+void check_level_files(const GameFile& g, const std::string& dir, FileChecks& files,
+                       CheckReport& report) {
+    const bool have_pack = file_exists(program_file(dir, "\\textures.ums"));
+    check_image_slots(g, dir, have_pack, files, report);
+    if (have_pack) check_pack(g, dir, report);
+    check_sounds(g, dir, files);
+}
+
+}  // namespace umo

@@ -1,0 +1,57 @@
+#include "commands.h"
+#include "core/error.h"
+#include "core/paths.h"
+#include "core/random.h"
+#include "game_directory.h"
+#include "pack/pack_plan.h"
+#include "writers/binary_writer.h"
+#include "writers/image_writers.h"
+
+namespace umo {
+
+namespace {
+
+constexpr const char* kPackUsage =
+    "usage: umo-tool pack GAME_DIR\n"
+    "  writes GAME_DIR/textures.ums from the images that the materials of GAME_DIR/game.umg\n"
+    "  name with paths ending in .jpg, .jpeg or .bmp, found as the runtime finds them;\n"
+    "  nothing is written when an image is missing or does not decode\n";
+
+}  // namespace
+
+int command_pack(const ToolArgs& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 1 || asks_help(args)) return usage(args, out, err, kPackUsage);
+    const std::string dir = game_directory(args[0]);
+    Random random(0);
+    const GameFile g = read_game_file(program_file(dir, "\\game.umg"), random);
+    std::vector<std::vector<uint8_t>> entries;
+    size_t failed = 0;
+    for (const PackSlot& s : pack_slots(g, dir)) {
+        const std::string what = describe_slot(g, s);
+        if (!file_exists(s.resolved)) {
+            err << path_in(dir, s.resolved) << ": missing, needed by " << what << "\n";
+            ++failed;
+            continue;
+        }
+        try {
+            entries.push_back(pack_entry_for(s));
+            out << "packed " << what << " (" << entries.back().size() << " bytes)\n";
+        } catch (const Error& e) {
+            err << e.what() << ", needed by " << what << "\n";
+            ++failed;
+        }
+    }
+    const std::string target = program_file(dir, "\\textures.ums");
+    const std::string shown = program_file(args[0], "\\textures.ums");
+    if (failed > 0) {
+        // Entries are found by counting, so a gap would shift every later one.
+        err << shown << ": not written, " << failed << " image(s) missing or broken\n";
+        return 1;
+    }
+    const std::vector<uint8_t> pack = write_texture_pack(entries);
+    write_bytes_file(target, pack);
+    out << "wrote " << shown << ": " << entries.size() << " entries, " << pack.size() << " bytes\n";
+    return 0;
+}
+
+}  // namespace umo
