@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "commands.h"
 #include "core/random.h"
+#include "support/temp_dir.h"
 #include "validate.h"
 #include "writers/level_writers.h"
 
@@ -25,10 +24,8 @@ ToolRun tool(const ToolArgs& args) {
 }
 
 std::string temp_file(const std::string& name, const std::vector<uint8_t>& bytes) {
-    const auto path = std::filesystem::temp_directory_path() / ("umo-tool-test-" + name);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return path.string();
+    static const test::TempDir dir("umo-tool-test");
+    return dir.write(name, bytes);
 }
 
 GameFile two_object_level(Random& random) {

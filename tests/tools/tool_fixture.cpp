@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -14,16 +13,8 @@ namespace umo::tooltest {
 
 namespace {
 
-fs::path fresh_path() {
-    static int counter = 0;
-    std::random_device rd;
-    return fs::temp_directory_path() /
-           ("umo-tool-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
-}
-
 struct SharedDemo {
     SharedDemo() {
-        fs::create_directories(dir.path());
         const ToolResult r = tool({"demo", dir.path().string()});
         if (r.status != 0) throw std::runtime_error("umo-tool demo failed: " + r.err);
     }
@@ -36,15 +27,6 @@ ToolResult tool(const ToolArgs& args) {
     std::ostringstream out, err;
     const int status = tool_main(args, out, err);
     return {status, out.str(), err.str()};
-}
-
-TempDir::TempDir() : path_(fresh_path()) {
-    fs::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
 }
 
 const fs::path& demo_dir() {

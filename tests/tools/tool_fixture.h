@@ -8,6 +8,7 @@
 
 #include "commands.h"
 #include "scene/game_file.h"
+#include "support/temp_dir.h"
 
 namespace umo::tooltest {
 
@@ -20,19 +21,7 @@ struct ToolResult {
 
 ToolResult tool(const ToolArgs& args);
 
-// A directory of its own, removed with the object.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-    std::string file(const std::string& relative) const { return (path_ / relative).string(); }
-
-  private:
-    fs::path path_;
-};
+using test::TempDir;
 
 // The demo game directory, written once for the whole test program.
 const fs::path& demo_dir();
