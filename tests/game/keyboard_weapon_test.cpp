@@ -54,6 +54,20 @@ TEST_F(KeyboardWeapon, KickStartsTheLegAndWeaponMotionsUnlessOneRuns) {
     EXPECT_EQ(vrask->weapon_animation(9).startframe, started);  // not again while it runs
 }
 
+// Each motion reads the clock for its start and then for its end, the leg's
+// before the weapon's.
+TEST_F(KeyboardWeapon, KickStartsItsMotionsInTheOrderTheClockIsRead) {
+    platform.press(Key::E);
+    platform.step = 1;
+    tasten.OTasten();
+    const TAnimation& leg = vrask->weapon_animation(9);
+    const TAnimation& weapon = vrask->weapon_animation(10);
+    ASSERT_TRUE(leg.active && weapon.active);
+    EXPECT_EQ(leg.endframe - leg.startframe, leg.keys[0] + 1);
+    EXPECT_EQ(weapon.endframe - weapon.startframe, weapon.keys[0] + 1);
+    EXPECT_EQ(weapon.startframe, leg.startframe + 2);
+}
+
 TEST_F(KeyboardWeapon, SidewaysStepsTiltTheWeaponUpToEightDegrees) {
     platform.press(Key::A);
     keyboard_frames(30);
