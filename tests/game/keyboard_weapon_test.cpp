@@ -1,5 +1,6 @@
 #include "game/game_fixture.h"
 #include "player/tasten.h"
+#include "scene/start_now.h"
 
 namespace umo::test {
 
@@ -40,7 +41,7 @@ TEST_F(KeyboardWeapon, FireButtonShootsAndWalkingShakesTheGun) {
 }
 
 TEST_F(KeyboardWeapon, KickStartsTheLegAndWeaponMotionsUnlessOneRuns) {
-    vrask->weapon_animation(2).start(platform.ticks(), platform.ticks());
+    start_now(vrask->weapon_animation(2), platform);
     platform.press(Key::E);
     keyboard_frames(1);
     EXPECT_FALSE(vrask->weapon_animation(9).active);
