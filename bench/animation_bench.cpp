@@ -11,6 +11,7 @@
 
 #include "game/animation_action.h"
 #include "platform/fake_platform.h"
+#include "scene/start_now.h"
 #include "scene/world.h"
 
 namespace {
@@ -83,7 +84,7 @@ double ms_per_action(int32_t art) {
         add_mesh(o);
         add_animation(world, o, art);
     }
-    for (const auto& a : world.animationen) a->start(platform.ticks(), platform.ticks());
+    for (const auto& a : world.animationen) start_now(*a, platform);
     umo::TAnimationAction animationaction(world, platform);
 
     using clock = std::chrono::steady_clock;

@@ -35,7 +35,13 @@ std::array<float, 6> listener_orientation(const std::array<float, 3>& forward) {
     return {at[0], at[1], at[2], 0, vertical ? 0.0f : 1.0f, vertical ? -1.0f : 0.0f};
 }
 
+void destroy_sound(TALSound* sound) {
+    std::default_delete<TALSound>()(sound);
+}
+
 }  // namespace
+
+SoundDeleter::SoundDeleter(std::default_delete<TALSound> /*made*/) : destroy_(destroy_sound) {}
 
 TALSound::TALSound(AudioDevice& device, std::string ort, const std::string& resolved_path)
     : ort(std::move(ort)), device_(device) {

@@ -1,10 +1,10 @@
 #include "game/animation_action.h"
 #include "game/ki.h"
-#include "game/start_now.h"
 #include "game/vrask.h"
 #include "game/zombie_states.h"
 #include "platform/platform.h"
 #include "render/display_list.h"
+#include "scene/start_now.h"
 #include "scene/world.h"
 
 namespace umo {

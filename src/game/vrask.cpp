@@ -4,9 +4,9 @@
 
 #include "core/error.h"
 #include "core/paths.h"
-#include "game/start_now.h"
 #include "platform/platform.h"
 #include "render/display_list.h"
+#include "scene/start_now.h"
 #include "scene/world.h"
 
 namespace umo {

@@ -4,6 +4,7 @@
 
 #include "game/vrask.h"
 #include "platform/platform.h"
+#include "scene/start_now.h"
 #include "scene/world.h"
 
 namespace umo {
@@ -135,8 +136,8 @@ void TTasten::kick_key() {
     TAnimation& leg = vrask->weapon_animation(9);
     if (leg.active || vrask->weapon_animation(2).active) return;
     vrask->kick();
-    leg.start(platform_.ticks(), platform_.ticks());
-    vrask->weapon_animation(10).start(platform_.ticks(), platform_.ticks());
+    start_now(leg, platform_);
+    start_now(vrask->weapon_animation(10), platform_);
 }
 
 void TTasten::tilt_weapon(const Held& held) {

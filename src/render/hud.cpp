@@ -87,9 +87,10 @@ void TORender::hud() {
 
     glColor3f(1, 1, 1);
     if (world_.magazine == 0) draw_text(w / 2 - 200, 25, "R: Reload");
-    // Compared as the signed value against the unsigned tick count, so a time
-    // of 0 or below never shows.
-    if (static_cast<int64_t>(texttime) > static_cast<int64_t>(platform_.ticks())) {
+    // Still ahead of the clock as a signed 32-bit difference, which holds across
+    // the tick count's wrap; 0 is the time of no message yet.
+    const uint32_t now = platform_.ticks();
+    if (texttime != 0 && static_cast<int32_t>(static_cast<uint32_t>(texttime) - now) > 0) {
         draw_text(10, h - 65, toptext);
     }
     glEnable(GL_DEPTH_TEST);

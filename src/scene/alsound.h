@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace umo {
@@ -37,8 +38,24 @@ struct TALSound {
     // Hands gain, pitch, looping, position and vectors to the source.
     void update();
 
-private:
+  private:
     AudioDevice& device_;
 };
+
+// Destroys a sound through a function of the audio code, so that what owns
+// sounds in the scene (World) links without the audio code. It is made, by the
+// audio code, from the deleter of a sound made with make_unique; implicitly, so
+// that such a sound moves into a SoundHandle as it is.
+class SoundDeleter {
+  public:
+    SoundDeleter(std::default_delete<TALSound> made);
+    void operator()(TALSound* sound) const { destroy_(sound); }
+
+  private:
+    void (*destroy_)(TALSound*);
+};
+
+// A sound owned by the scene; a std::unique_ptr<TALSound> moves into it.
+using SoundHandle = std::unique_ptr<TALSound, SoundDeleter>;
 
 }  // namespace umo

@@ -16,7 +16,7 @@ struct World;
 // with their subject: loadit with start-up (app/), run/check/execute with the
 // interpreter (script/), buildlist/buildtextures with the renderer (render/).
 class TCompiler {
-public:
+  public:
     // Reads messages.txt from the program's directory; fails with the
     // file-open error when it cannot.
     TCompiler(World& world, Platform& platform, TORender& orender, AudioDevice& audio,
@@ -46,9 +46,16 @@ public:
 
     // Deepest nesting of script runs (a script that runs itself stops there).
     static constexpr int kMaxRunDepth = 64;
+    // Instructions one run from outside the interpreter may step through,
+    // those of its nested runs included. Depth alone does not bound the work:
+    // a script that runs itself twice would take 2^64 runs. Past this the rest
+    // of the run is skipped; the next run has the whole budget again.
+    static constexpr int64_t kRunBudget = 100000;
 
-private:
+  private:
     void show_progress(const std::string& text, int32_t wait_ms);
+    // Takes one step of the budget; false, and noted once, when none is left.
+    bool take_step();
 
     World& world_;
     Platform& platform_;
@@ -56,6 +63,9 @@ private:
     AudioDevice& audio_;
     std::string program_dir_;
     int run_depth_ = 0;
+    int32_t top_script_ = 0;  // the script of the run from outside
+    int64_t steps_left_ = 0;
+    bool budget_noted_ = false;
 };
 
 }  // namespace umo

@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 #include "render/orender.h"
 #include "scene/compiler.h"
+#include "scene/start_now.h"
 #include "scene/world.h"
 
 namespace umo {
@@ -68,12 +69,9 @@ void act_on_animation(TAnimation& an, int32_t opcode, const Platform& platform) 
         case 558:
             an.active = false;
             break;
-        case 559: {
-            // The clock is read once for the start and once for the end.
-            const uint32_t start = platform.ticks();
-            an.start(start, platform.ticks());
+        case 559:
+            start_now(an, platform);
             break;
-        }
         default:
             break;
     }

@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include "scene/compiler.h"
 #include "scene/world.h"
 
@@ -29,10 +31,15 @@ class DepthGuard {
 void TCompiler::run(int32_t a) {
     const TSkript* skript = world_.skript_at(a);
     if (!skript || run_depth_ >= kMaxRunDepth) return;
+    if (run_depth_ == 0) {
+        top_script_ = a;
+        steps_left_ = kRunBudget;
+    }
     const DepthGuard guard(run_depth_);
     world_.cond_flag = true;
     const size_t n = skript->code.size();
     for (size_t i = 0; i < n; ++i) {
+        if (!take_step()) return;
         const Instruction& ins = skript->code[i];
         if (ins[0] == kBlockStart) {
             world_.cond_flag = true;
@@ -42,6 +49,19 @@ void TCompiler::run(int32_t a) {
             check(ins[0], ins[1], ins[2], ins[3], ins[4]);
         }
     }
+}
+
+bool TCompiler::take_step() {
+    if (steps_left_ > 0) {
+        --steps_left_;
+        return true;
+    }
+    if (!budget_noted_) {
+        budget_noted_ = true;
+        std::cerr << "script " << top_script_ << ": more than " << kRunBudget
+                  << " instructions in one run; the rest of the run is skipped\n";
+    }
+    return false;
 }
 
 }  // namespace umo

@@ -9,6 +9,7 @@
 
 #include "game/animation_action.h"
 #include "platform/fake_platform.h"
+#include "scene/start_now.h"
 #include "scene/world.h"
 
 namespace umo::test {
@@ -24,7 +25,7 @@ class AnimationTest : public ::testing::Test {
     TObjekt& add_object(const std::string& name);
     TLicht& add_light(const std::string& name);
     // Starts a pass now.
-    void start(TAnimation& a) { a.start(platform.ticks(), platform.ticks()); }
+    void start(TAnimation& a) { start_now(a, platform); }
     // Moves the clock to ms after a's start and plays one frame.
     void play_at(const TAnimation& a, int32_t ms);
 

@@ -1,7 +1,8 @@
 // Turns the demo level of a game directory into the variant one end-to-end
 // test needs, in place: the player somewhere else, one zombie or none, the
 // level's messages silenced, probe messages that show where the player's eye
-// is, and stations the player can be moved along with keys.
+// is, stations the player can be moved along with keys, and a frame script
+// that runs itself.
 
 #include <cstdlib>
 #include <iostream>
@@ -23,6 +24,7 @@ constexpr const char* kUsage =
     "  no-enemies                 no zombie\n"
     "  enemy X Z HEADING          only the first enemy marker, moved and turned\n"
     "  quiet                      the level's scripts show no messages\n"
+    "  runs-itself-twice          the frame script ends by running itself twice\n"
     "  probe X Y Z TEXT           TEXT shows while the eye is within 1.0 of the point\n"
     "  shuttle X,Z X,Z ...        stations, the player at the first: B moves the player\n"
     "                             to the next, C back\n"
@@ -31,7 +33,7 @@ constexpr const char* kUsage =
     "                             being the last texture request there (- for none)\n";
 
 class Args {
-public:
+  public:
     Args(int argc, char** argv) : args_(argv + 1, argv + argc) {}
     bool done() const { return next_ >= args_.size(); }
     std::string word() {
@@ -56,7 +58,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<std::string> args_;
     size_t next_ = 0;
 };
@@ -102,6 +104,8 @@ void run(Args& args) {
             keep_one_enemy(level, {x, z}, args.number());
         } else if (op == "quiet") {
             silence_messages(level);
+        } else if (op == "runs-itself-twice") {
+            run_frame_script_twice(level);
         } else if (op == "probe") {
             const double x = args.number(), y = args.number(), z = args.number();
             add_probe(level, {x, y, z}, args.word());

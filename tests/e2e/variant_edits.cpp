@@ -18,6 +18,7 @@ constexpr int32_t kKeyHeld = 101;
 constexpr int32_t kNear = 102;
 constexpr int32_t kStopped = 104;
 constexpr int32_t kShowMessage = 529;
+constexpr int32_t kRunScript = 530;
 constexpr int32_t kMoveX = 531;
 constexpr int32_t kMoveZ = 533;
 constexpr int32_t kStart = 559;
@@ -25,8 +26,12 @@ constexpr int32_t kKeyB = 2;
 constexpr int32_t kKeyC = 3;
 constexpr int32_t kPlayer = 0;
 
-std::string game_path(const std::string& dir) { return dir + "/game.umg"; }
-std::string messages_path(const std::string& dir) { return dir + "/messages.txt"; }
+std::string game_path(const std::string& dir) {
+    return dir + "/game.umg";
+}
+std::string messages_path(const std::string& dir) {
+    return dir + "/messages.txt";
+}
 
 TSkript& frame_script(Level& level) {
     auto& scripts = level.game.skripte;
@@ -157,6 +162,13 @@ void add_probe(Level& level, const realo& point, const std::string& text) {
     emit(s, kBlock);
     emit(s, kNear, kPlayer, probe, 1);
     emit(s, kShowMessage, message);
+}
+
+void run_frame_script_twice(Level& level) {
+    TSkript& s = frame_script(level);
+    emit(s, kBlock);
+    emit(s, kRunScript, 1);
+    emit(s, kRunScript, 1);
 }
 
 void add_shuttle(Level& level, const std::vector<Spot>& stations) {

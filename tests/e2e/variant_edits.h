@@ -42,6 +42,10 @@ void silence_messages(Level& level);
 // While the player's eye is within 1.0 of the point, the message text shows.
 void add_probe(Level& level, const realo& point, const std::string& text);
 
+// The frame script ends by running itself twice, in a block of its own: left
+// to itself that would be 2^64 runs a frame.
+void run_frame_script_twice(Level& level);
+
 // Stations along a route, each 1.0 above a floor at height 0, the player
 // starting at the first: while B is held the player is moved from the station
 // it stands at to the next one, while C is held to the one before; one move

@@ -18,6 +18,7 @@
 #include "render/orender.h"
 #include "scene/world.h"
 #include "support/gl_test_context.h"
+#include "support/stepping_clock.h"
 
 namespace umo::test {
 
@@ -92,7 +93,7 @@ class GameTest : public ::testing::Test {
 
     GlTestContext gl;
     GameDir dir;
-    FakePlatform platform;
+    SteppingClock platform;
     ScriptedRandom rng;
     std::unique_ptr<AudioDevice> audio;
     World world;

@@ -1,5 +1,6 @@
 #include "game/game_fixture.h"
 #include "player/tasten.h"
+#include "scene/start_now.h"
 
 namespace umo::test {
 
@@ -40,7 +41,7 @@ TEST_F(KeyboardWeapon, FireButtonShootsAndWalkingShakesTheGun) {
 }
 
 TEST_F(KeyboardWeapon, KickStartsTheLegAndWeaponMotionsUnlessOneRuns) {
-    vrask->weapon_animation(2).start(platform.ticks(), platform.ticks());
+    start_now(vrask->weapon_animation(2), platform);
     platform.press(Key::E);
     keyboard_frames(1);
     EXPECT_FALSE(vrask->weapon_animation(9).active);
@@ -52,6 +53,20 @@ TEST_F(KeyboardWeapon, KickStartsTheLegAndWeaponMotionsUnlessOneRuns) {
     const int32_t started = vrask->weapon_animation(9).startframe;
     keyboard_frames(1);
     EXPECT_EQ(vrask->weapon_animation(9).startframe, started);  // not again while it runs
+}
+
+// Each motion reads the clock for its start and then for its end, the leg's
+// before the weapon's.
+TEST_F(KeyboardWeapon, KickStartsItsMotionsInTheOrderTheClockIsRead) {
+    platform.press(Key::E);
+    platform.step = 1;
+    tasten.OTasten();
+    const TAnimation& leg = vrask->weapon_animation(9);
+    const TAnimation& weapon = vrask->weapon_animation(10);
+    ASSERT_TRUE(leg.active && weapon.active);
+    EXPECT_EQ(leg.endframe - leg.startframe, leg.keys[0] + 1);
+    EXPECT_EQ(weapon.endframe - weapon.startframe, weapon.keys[0] + 1);
+    EXPECT_EQ(weapon.startframe, leg.startframe + 2);
 }
 
 TEST_F(KeyboardWeapon, SidewaysStepsTiltTheWeaponUpToEightDegrees) {

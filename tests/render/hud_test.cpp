@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <GL/gl.h>
+#include <gtest/gtest.h>
 
 #include "render/gl_state.h"
 #include "render/texture_loader.h"
@@ -32,7 +31,7 @@ uint32_t font(int32_t cells, Opaque opaque) {
 }
 
 class Hud : public test::RenderTest {
-protected:
+  protected:
     Hud() : RenderTest(640, 480) {
         world.clear_color = {0, 0, 1};
         set_gl_state(world);
@@ -47,7 +46,8 @@ TEST_F(Hud, BarsAndCrossHair) {
     EXPECT_TRUE(near_rgb(pixel(300, 31), kBackground, 0));
     EXPECT_TRUE(near_rgb(pixel(300, 448), kBackground, 0));
     const Rgba grey{128, 128, 128, 255};
-    for (const auto& [x, y] : {std::pair{323, 239}, {323, 240}, {316, 240}, {319, 243}, {320, 236}}) {
+    for (const auto& [x, y] :
+         {std::pair{323, 239}, {323, 240}, {316, 240}, {319, 243}, {320, 236}}) {
         EXPECT_TRUE(near_rgb(pixel(x, y), grey, 1)) << x << ", " << y;
     }
     for (const auto& [x, y] : {std::pair{323, 243}, {328, 240}, {320, 248}}) {
@@ -92,11 +92,11 @@ TEST_F(Hud, AnEmptyMagazineShowsTheReloadHint) {
     world.magazine = 0;
     draw_frames(1);
     // "R: Reload" from x 120, 14 pixels a glyph, y 25 to 55.
-    EXPECT_TRUE(near_rgb(pixel(127, 40), kWhite, 12));   // R
-    EXPECT_TRUE(near_rgb(pixel(141, 40), kWhite, 12));   // :
+    EXPECT_TRUE(near_rgb(pixel(127, 40), kWhite, 12));       // R
+    EXPECT_TRUE(near_rgb(pixel(141, 40), kWhite, 12));       // :
     EXPECT_TRUE(near_rgb(pixel(155, 40), kBackground, 12));  // blank
-    EXPECT_TRUE(near_rgb(pixel(169, 40), kWhite, 12));   // R
-    EXPECT_TRUE(near_rgb(pixel(239, 40), kWhite, 12));   // d
+    EXPECT_TRUE(near_rgb(pixel(169, 40), kWhite, 12));       // R
+    EXPECT_TRUE(near_rgb(pixel(239, 40), kWhite, 12));       // d
     EXPECT_TRUE(near_rgb(pixel(250, 40), kBackground, 0));
     EXPECT_TRUE(near_rgb(pixel(127, 57), kBackground, 0));
 }
@@ -118,6 +118,37 @@ TEST_F(Hud, AMessageShowsForThreeSeconds) {
     platform.advance(1);
     draw_frames(1);
     EXPECT_FALSE(shown());
+}
+
+// The tick count is 32 bits wide: past 2^31 (24.9 days up) a message's time
+// is negative as a signed value, and near 2^32 it wraps past 0.
+TEST_F(Hud, AMessageShowsForThreeSecondsAtEveryClock) {
+    world.font2_tex = font(80, [](int) { return true; });
+    orender.toptext = "Hi";
+    const auto shown = [&] { return near_rgb(pixel(17, 430), kWhite, 12); };
+    for (const uint32_t clock : {0x7FFFF000u, 0x80000000u, 0xC0000000u, 0xFFFFF000u, 0xFFFFFFFFu}) {
+        platform.set_ticks(clock);
+        orender.texttime = static_cast<int32_t>(platform.ticks() + 3000);
+        draw_frames(1);
+        EXPECT_TRUE(shown()) << clock;
+        platform.advance(2999);
+        draw_frames(1);
+        EXPECT_TRUE(shown()) << clock << " + 2999";
+        platform.advance(1);
+        draw_frames(1);
+        EXPECT_FALSE(shown()) << clock << " + 3000";
+    }
+}
+
+TEST_F(Hud, ATimeOfZeroNeverShows) {
+    world.font2_tex = font(80, [](int) { return true; });
+    orender.toptext = "Hi";
+    orender.texttime = 0;
+    for (const uint32_t clock : {5000u, 0x80000001u, 0xC0000000u, 0xFFFFF000u}) {
+        platform.set_ticks(clock);
+        draw_frames(1);
+        EXPECT_FALSE(near_rgb(pixel(17, 430), kWhite, 12)) << clock;
+    }
 }
 
 TEST_F(Hud, LeavesTheProjectionMatrixSelectedAndDepthTestOn) {

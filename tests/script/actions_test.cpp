@@ -115,6 +115,15 @@ TEST_F(Actions, StartAndStopAnAnimation) {
     EXPECT_EQ(an.startframe, 123456);  // stopped where it is
 }
 
+TEST_F(Actions, StartingAnAnimationReadsTheClockForItsStartFirst) {
+    TAnimation& an = animation(0);
+    platform.set_ticks(123456);
+    platform.step = 7;
+    act({559, 0, 0, 0, 0});
+    EXPECT_EQ(an.startframe, 123456);
+    EXPECT_EQ(an.endframe, 123456 + 7 + 500);
+}
+
 TEST_F(Actions, StartingAnAnimationWithoutKeysLeavesItAlone) {
     TAnimation& an = animation(0);
     an.keys.clear();

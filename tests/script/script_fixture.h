@@ -12,6 +12,7 @@
 #include "render/orender.h"
 #include "scene/compiler.h"
 #include "scene/world.h"
+#include "support/stepping_clock.h"
 
 namespace umo::test {
 
@@ -47,7 +48,7 @@ class ScriptTest : public ::testing::Test {
 
     // The world (and its sounds) goes before the audio device.
     ProgramDir dir{"first line\nzweite Zeile\nthird\n"};
-    FakePlatform platform;
+    SteppingClock platform;
     std::unique_ptr<AudioDevice> audio;
     World world;
     TORender orender{world, platform};

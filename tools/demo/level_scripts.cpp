@@ -8,6 +8,11 @@ namespace umo::demo {
 namespace {
 
 constexpr int32_t kPlayer = 0;
+// How near the player comes to the bell (hung 1.85 above the eye) and to the
+// altar (on a dais of two steps) for their hint and their key: from in front
+// of the bell, and from the foot of the dais.
+constexpr int32_t kBellReach = 4;
+constexpr int32_t kAltarReach = 4;
 
 TSkript start_script(const LevelBuilder& b) {
     ScriptWriter s;
@@ -29,10 +34,14 @@ TSkript start_script(const LevelBuilder& b) {
 // Signs: a message that stays while the player is near.
 void add_signs(ScriptWriter& s, const LevelBuilder& b) {
     s.block().near(kPlayer, b.object("Schild"), 3).show_message(kControls);
-    s.block().near(kPlayer, b.object("Glocke"), 3).show_message(kBell);
+    s.block().near(kPlayer, b.object("Glocke"), kBellReach).show_message(kBell);
     s.block().near(kPlayer, b.object("Balkon.Kante"), 1).show_message(kLedge);
     const int32_t wake = b.animation("Kristall.Erwachen");
-    s.block().near(kPlayer, b.object("Altar"), 2).stopped(wake).forwards(wake).show_message(kAltar);
+    s.block()
+        .near(kPlayer, b.object("Altar"), kAltarReach)
+        .stopped(wake)
+        .forwards(wake)
+        .show_message(kAltar);
 }
 
 // One-shot events: each is guarded by its own ping-pong animation, which is
@@ -40,7 +49,7 @@ void add_signs(ScriptWriter& s, const LevelBuilder& b) {
 void add_events(ScriptWriter& s, const LevelBuilder& b) {
     const int32_t bell = b.animation("Glocke.Laeuten");
     s.block()
-        .near(kPlayer, b.object("Glocke"), 3)
+        .near(kPlayer, b.object("Glocke"), kBellReach)
         .key_held(ScriptWriter::kKeyB)
         .stopped(bell)
         .start(bell)
@@ -70,7 +79,7 @@ void add_events(ScriptWriter& s, const LevelBuilder& b) {
     const int32_t wake = b.animation("Kristall.Erwachen");
     const int32_t pulse = b.animation("Kristall.Puls");
     s.block()
-        .near(kPlayer, b.object("Altar"), 2)
+        .near(kPlayer, b.object("Altar"), kAltarReach)
         .key_held(ScriptWriter::kKeyC)
         .stopped(wake)
         .forwards(wake)

@@ -88,8 +88,11 @@ void build_hall(LevelBuilder& b) {
     add_balcony(b);
     add_furniture(b);
     add_fan_and_lamps(b);
-    add_zombie_marker(b, "Zombie.Halle.1", kSector, "Halle.Boden", -26, -5.5, 10);
-    add_zombie_marker(b, "Zombie.Halle.2", kSector, "Halle.Boden", -27, 5.5, 200);
+    // Each has a clear way to the player on the hall's middle line, past the
+    // pillars (the zombies walk straight at the player). The first sees the
+    // player land from the balcony; the second sees the player cross the hall.
+    add_zombie_marker(b, "Zombie.Halle.1", kSector, "Halle.Boden", -22.5, -4.5, 0);
+    add_zombie_marker(b, "Zombie.Halle.2", kSector, "Halle.Boden", -27.5, 4, 200);
 }
 
 }  // namespace umo::demo
