@@ -46,7 +46,8 @@ size_t colours_in(const test::GlTestContext& gl, int32_t left, int32_t bottom, i
     for (int32_t y = bottom; y < bottom + h; ++y) {
         for (int32_t x = left; x < left + w; ++x) {
             const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(gl.width()) +
-                              static_cast<size_t>(x)) * 4;
+                              static_cast<size_t>(x)) *
+                             4;
             seen.insert(uint32_t{px[i]} << 16 | uint32_t{px[i + 1]} << 8 | px[i + 2]);
         }
     }
