@@ -120,6 +120,20 @@ windows_named() {
     xwininfo -root -tree 2>/dev/null | grep -E "^ *0x[0-9a-f]+ \"$1\":" | awk '{print $1}'
 }
 
+# Whether an X window is mapped and can be seen.
+window_viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"
+}
+
+# Whether a screenshot shows the loading screen: the splash picture in the
+# middle of a black screen.
+loading_screen_in() {
+    local splash corner
+    splash=$(region_stddev "$1" "437x191+$((SCREEN_W / 2 - 218))+$((SCREEN_H / 2 - 95))")
+    corner=$(region_mean "$1" "100x100+0+0")
+    awk_true "$splash > 0.05 && $corner < 0.01"
+}
+
 wait_for_window() {
     local name="$1" seconds="$2"
     local deadline=$((SECONDS + seconds))
