@@ -32,10 +32,12 @@ fail() {
 }
 
 # Starts Xvfb on a free display and exports DISPLAY. The server picks the
-# display itself, so that tests run at the same time never share one.
+# display itself, so that tests run at the same time never share one. It does
+# not reset when its last client goes, so that a keyboard layout set before
+# the runtime starts stays.
 start_xvfb() {
     local w="${1:-1280}" h="${2:-720}" n=""
-    Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp 3>"$WORK/display" \
+    Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp -noreset 3>"$WORK/display" \
         >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 1 100); do
