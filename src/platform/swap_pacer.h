@@ -10,7 +10,7 @@ namespace umo {
 // swap interval, or a compositor returns at once) and a faster display get
 // the waiting done here, on a 60 Hz grid.
 class SwapPacer {
-public:
+  public:
     static constexpr int32_t kMaxFramesPerSecond = 60;
 
     // display_hz is the display's refresh rate, 0 when unknown (taken as 60);
@@ -23,7 +23,7 @@ public:
 
     bool pacing() const { return pace_; }
 
-private:
+  private:
     // Swaps measured before deciding whether the driver's swap waits.
     static constexpr int kMeasuredSwaps = 30;
 
