@@ -28,10 +28,28 @@ TForm2::~TForm2() = default;
 void TForm2::FormCreate() {
     world_.game_running = false;
     platform_.set_mouse_move_handler([this] { FormMouseMove(); });
-    run_reporting_errors(platform_, [this] { startup(); });
+    // After a failed start-up the window stays, showing the loading screen,
+    // until it is closed.
+    if (!run_reporting_errors(platform_, [this] { startup(); })) {
+        show_loading_screen();
+        paint_loading_screen();
+    }
 }
 
 void TForm2::set_label(const std::string& text) { label_ = text; }
+
+void TForm2::show_loading_screen() {
+    loading_screen_ = true;
+    platform_.set_paint_handler([this] { paint_loading_screen(); });
+}
+
+void TForm2::open_window() {
+    show_loading_screen();
+    platform_.show_window();
+    platform_.create_gl_context();
+    gl_ready_ = true;
+    platform_.wait_with_messages(10);
+}
 
 void TForm2::paint_loading_screen() {
     if (!loading_screen_ || !gl_ready_) return;
@@ -51,6 +69,8 @@ void TForm2::startup() {
     world_.current_sector = 0;
     world_.screen_w = platform_.screen_width();
     world_.screen_h = platform_.screen_height();
+    // First, so that every step that can fail is reported over the loading screen.
+    open_window();
     audio_ = init_audio(platform_);
     world_.life = 100;
     world_.ammo = 60;
@@ -67,13 +87,7 @@ void TForm2::startup() {
         platform_.wait_with_messages(wait_ms);
     };
 
-    loading_screen_ = true;
-    platform_.set_paint_handler([this] { paint_loading_screen(); });
-    platform_.show_window();
-    platform_.wait_with_messages(10);
     world_.main_light = std::make_unique<TLicht>();
-    platform_.create_gl_context();
-    gl_ready_ = true;
     world_.have_texture_pack = file_exists(program_file(program_dir_, "\\textures.ums"));
     compiler_->loadit(program_file(program_dir_, "\\game.umg"));
     compiler_->progress("Events..", 5);

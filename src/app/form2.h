@@ -47,6 +47,9 @@ public:
 
 private:
     void set_label(const std::string& text);
+    // Shows the window with the loading screen and its GL context, painted.
+    void open_window();
+    void show_loading_screen();
     void paint_loading_screen();
     void load_fonts();
     void physics_step();

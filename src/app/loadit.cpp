@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "audio/audio_device.h"
+#include "core/binary_reader.h"
 #include "core/paths.h"
 #include "render/texture_loader.h"
 #include "scene/compiler.h"
@@ -23,13 +24,15 @@ bool loads_from_file(const std::string& path, bool have_texture_pack) {
 
 // The whole file is read and checked before anything is loaded, so a bad file
 // fails without side effects; then images, sounds and the loading texts follow
-// in the order the level expects.
+// in the order the level expects. A file that does not open is reported with
+// the loading screen as it was; the objects' text shows while they are read.
 void TCompiler::loadit(const std::string& filename) {
     world_.max_sector = 0;
-    GameFile g = read_game_file(filename, world_.random);
+    BinaryReader in = BinaryReader::open_file(filename);
+    show_progress("...Objekte", 50);
+    GameFile g = read_game_file(in, world_.random);
 
     world_.clear_color = g.clear_color;
-    show_progress("...Objekte", 50);
     world_.objekte = std::move(g.objekte);
     world_.lichter = std::move(g.lichter);
     if (!world_.main_light) world_.main_light = std::make_unique<TLicht>();

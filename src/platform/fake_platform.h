@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,21 @@ public:
     void set_ticks(uint32_t t) { now_ = t; }
     // Moves the cursor as the user would, then delivers one mouse-move message.
     void move_mouse(int32_t x, int32_t y);
-    // Runs the idle handler n times as the message loop would.
+    // Delivers a window message that needs no handler (a repaint, a key).
+    void post_message() { waiting_for_message_ = false; }
+    // A keyboard layout: the key in position's place prints letter. By
+    // default every key prints the letter of its place.
+    void set_printed_letter(Key position, Key letter);
+    // Runs the idle handler up to n times as the message loop would: after a
+    // call that left done true, no further call until a message arrives.
     void run_frames(int n);
     // Runs the calls other threads queued; returns how many ran.
     int run_pending_calls();
 
     // Called by every wait_with_messages, after the repaint.
     std::function<void()> on_wait;
+    // Called by every swap_buffers, after counting it (a test may throw).
+    std::function<void()> on_swap;
 
     std::vector<MessageBox> message_boxes;
     std::vector<CursorPos> cursor_moves;  // every set_cursor_pos
@@ -49,13 +58,14 @@ public:
     void set_caption(const std::string& c) override { caption_ = c; }
     std::string caption() const override { return caption_; }
     void create_gl_context() override {}
-    void swap_buffers() override { ++swaps; }
+    void swap_buffers() override;
     void close_window() override;
     bool terminating() const override;
     void hide_cursor() override { cursor_hidden = true; }
     CursorPos cursor_pos() const override { return cursor_; }
     void set_cursor_pos(int32_t x, int32_t y) override;
     bool key_down(Key key) const override { return keys_[static_cast<size_t>(key)]; }
+    bool letter_key_down(Key key) const override;
     uint32_t ticks() const override { return now_; }
     void message_box(const std::string& caption, const std::string& text) override;
     void set_mouse_move_handler(Handler h) override { mouse_move_ = std::move(h); }
@@ -70,6 +80,10 @@ public:
 private:
     int32_t width_, height_;
     std::array<bool, static_cast<size_t>(Key::Count)> keys_{};
+    std::array<Key, static_cast<size_t>(Key::Z) + 1> printed_;
+    // Set by a call that left done true; any message, and a call queued by
+    // another thread, clears it.
+    std::atomic<bool> waiting_for_message_ = false;
     uint32_t now_ = 100000;
     CursorPos cursor_;
     std::string caption_ = "Umo Runtime";

@@ -39,6 +39,9 @@ public:
     // Creates the GL context on the window and makes it current; fails with
     // an error carrying the system's message.
     virtual void create_gl_context() = 0;
+    // Presents the back buffer; returns no sooner than the next display
+    // refresh and never more than 60 times a second, since every per-frame
+    // amount of the game was made for 60 Hz.
     virtual void swap_buffers() = 0;
     virtual void close_window() = 0;
     virtual bool terminating() const = 0;
@@ -48,8 +51,14 @@ public:
     virtual CursorPos cursor_pos() const = 0;
     virtual void set_cursor_pos(int32_t x, int32_t y) = 0;
 
-    // A key or button is down at this moment (the high bit of its state).
+    // A key or button is down at this moment, polled from the keyboard and
+    // mouse state the platform keeps (no key events). Letters name a key by
+    // its position (the place of that letter on a US keyboard), so that the
+    // walking and weapon keys keep their shape on any layout.
     virtual bool key_down(Key key) const = 0;
+    // As key_down, but a letter names the key that prints it under the
+    // keyboard's current layout, as a level's messages name it.
+    virtual bool letter_key_down(Key key) const = 0;
 
     // Milliseconds since the system started, wrapping at 32 bits.
     virtual uint32_t ticks() const = 0;
@@ -65,7 +74,8 @@ public:
 
     // The message loop: dispatches messages; whenever none is waiting it calls
     // the idle handler, then runs the calls other threads queued for the main
-    // thread; when the handler left done true it waits for the next message.
+    // thread; when the handler left done true, or there is none, it waits for
+    // the next message however long that takes (a queued call wakes it).
     // Returns when the window has closed.
     virtual void run_message_loop() = 0;
 

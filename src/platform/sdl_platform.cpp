@@ -103,31 +103,13 @@ void SdlPlatform::create_gl_context() {
         throw Error(std::string("Cannot make the GL context current: ") + SDL_GetError());
     }
     // Every per-frame amount of the game assumes swaps wait for the retrace.
-    pace_ = SDL_GL_SetSwapInterval(1) != 0;
-}
-
-void SdlPlatform::pace_swap() {
-    const uint64_t period = 1000000000ull / static_cast<uint64_t>(refresh_hz_);
-    const uint64_t now = monotonic_ns();
-    if (!pace_ && measured_swaps_ < 30) {
-        // A swap that returns at once does not wait for the retrace: pace ourselves.
-        measured_ns_ += last_swap_ns_ ? now - last_swap_ns_ : period;
-        if (++measured_swaps_ == 30 && measured_ns_ / 30 < period / 2) pace_ = true;
-    }
-    if (pace_ && last_swap_ns_ != 0) {
-        const uint64_t next = last_swap_ns_ + period;
-        if (now < next) {
-            std::this_thread::sleep_for(std::chrono::nanoseconds(next - now));
-            last_swap_ns_ = next;
-            return;
-        }
-    }
-    last_swap_ns_ = now;
+    pacer_ = SwapPacer(refresh_hz_, SDL_GL_SetSwapInterval(1) == 0);
 }
 
 void SdlPlatform::swap_buffers() {
     SDL_GL_SwapWindow(window_);
-    pace_swap();
+    const uint64_t wait = pacer_.wait_after_swap(monotonic_ns());
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
 }
 
 void SdlPlatform::close_window() {
@@ -177,6 +159,12 @@ bool SdlPlatform::key_down(Key key) const {
     }
 }
 
+bool SdlPlatform::letter_key_down(Key key) const {
+    if (static_cast<int>(key) > static_cast<int>(Key::Z)) return key_down(key);
+    const SDL_Scancode place = SDL_GetScancodeFromKey(SDLK_a + static_cast<int>(key));
+    return place != SDL_SCANCODE_UNKNOWN && SDL_GetKeyboardState(nullptr)[place];
+}
+
 uint32_t SdlPlatform::ticks() const {
     return static_cast<uint32_t>(monotonic_ns() / 1000000ull);
 }
@@ -223,8 +211,10 @@ void SdlPlatform::run_message_loop() {
     bool wait_for_message = false;
     while (!quit_) {
         if (wait_for_message || !idle_) {
+            // Only a message ends the wait; a call queued by another thread
+            // sends one.
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, 100)) handle_event(e);
+            if (SDL_WaitEvent(&e)) handle_event(e);
             wait_for_message = false;
         }
         dispatch_pending();

@@ -4,6 +4,7 @@
 
 #include "platform/main_thread_calls.h"
 #include "platform/platform.h"
+#include "platform/swap_pacer.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -38,6 +39,7 @@ public:
     CursorPos cursor_pos() const override;
     void set_cursor_pos(int32_t x, int32_t y) override;
     bool key_down(Key key) const override;
+    bool letter_key_down(Key key) const override;
     uint32_t ticks() const override;
     void message_box(const std::string& caption, const std::string& text) override;
     void set_mouse_move_handler(Handler h) override { mouse_move_ = std::move(h); }
@@ -50,7 +52,6 @@ public:
 private:
     void handle_event(const SDL_Event& e);
     void dispatch_pending();
-    void pace_swap();
 
     SDL_Window* window_ = nullptr;
     void* gl_context_ = nullptr;
@@ -60,11 +61,8 @@ private:
     CursorPos virtual_pos_;
     bool quit_ = false;
 
-    // Swap pacing for drivers whose swap does not wait for the retrace.
-    bool pace_ = false;
-    int measured_swaps_ = 0;
-    uint64_t measured_ns_ = 0;
-    uint64_t last_swap_ns_ = 0;
+    // Set up again with the GL context, once the swap interval is known.
+    SwapPacer pacer_{0, false};
 
     Handler mouse_move_, paint_;
     IdleHandler idle_;

@@ -123,6 +123,11 @@ void read_line(BinaryReader& in, TLine& l) {
 
 GameFile read_game_file(const std::string& path, Random& random) {
     BinaryReader in = BinaryReader::open_file(path);
+    return read_game_file(in, random);
+}
+
+GameFile read_game_file(BinaryReader& in, Random& random) {
+    const std::string& path = in.name();
     GameFile g;
     for (double& v : g.clear_color) v = in.f64("background colour");
 

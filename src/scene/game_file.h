@@ -15,6 +15,7 @@
 
 namespace umo {
 
+class BinaryReader;
 class Random;
 
 // A sound entry of the game file: the WAV path and the owner object's name.
@@ -41,5 +42,7 @@ struct GameFile {
 // Reads a game file (.umg). Fails on a file that cannot be opened, one that
 // ends early or holds an impossible count, and one without a player object.
 GameFile read_game_file(const std::string& path, Random& random);
+// The same from a reader already open on the file.
+GameFile read_game_file(BinaryReader& in, Random& random);
 
 }  // namespace umo

@@ -9,7 +9,8 @@ namespace umo {
 namespace {
 
 // Letters by their place in the alphabet (only these seven) and the two
-// mouse buttons.
+// mouse buttons. A letter is the one printed on the key, as the level's
+// messages name it.
 struct ScriptKey {
     int32_t target;
     Key key;
@@ -21,7 +22,7 @@ constexpr ScriptKey kScriptKeys[] = {
 
 bool key_held(const Platform& platform, int32_t target) {
     for (const ScriptKey& k : kScriptKeys) {
-        if (k.target == target) return platform.key_down(k.key);
+        if (k.target == target) return platform.letter_key_down(k.key);
     }
     return false;
 }

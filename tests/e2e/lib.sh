@@ -32,10 +32,12 @@ fail() {
 }
 
 # Starts Xvfb on a free display and exports DISPLAY. The server picks the
-# display itself, so that tests run at the same time never share one.
+# display itself, so that tests run at the same time never share one. It does
+# not reset when its last client goes, so that a keyboard layout set before
+# the runtime starts stays.
 start_xvfb() {
     local w="${1:-1280}" h="${2:-720}" n=""
-    Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp 3>"$WORK/display" \
+    Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp -noreset 3>"$WORK/display" \
         >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 1 100); do
@@ -118,6 +120,20 @@ awk_true() {
 # Window ids of top-level windows whose name matches $1.
 windows_named() {
     xwininfo -root -tree 2>/dev/null | grep -E "^ *0x[0-9a-f]+ \"$1\":" | awk '{print $1}'
+}
+
+# Whether an X window is mapped and can be seen.
+window_viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"
+}
+
+# Whether a screenshot shows the loading screen: the splash picture in the
+# middle of a black screen.
+loading_screen_in() {
+    local splash corner
+    splash=$(region_stddev "$1" "437x191+$((SCREEN_W / 2 - 218))+$((SCREEN_H / 2 - 95))")
+    corner=$(region_mean "$1" "100x100+0+0")
+    awk_true "$splash > 0.05 && $corner < 0.01"
 }
 
 wait_for_window() {

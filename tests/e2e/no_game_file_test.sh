@@ -15,6 +15,7 @@ xdotool key --window "$box" Return
 sleep 1
 runtime_alive || fail "the program ended when the box was closed"
 [ -z "$(windows_named Vrask)" ] || fail "the box is still there"
+loading_screen_in "$(shot after_box)" || fail "the loading screen does not show after the box"
 
 # The window stays until it is closed.
 xdotool key alt+F4

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "audio/audio_device.h"
+#include "core/random.h"
+#include "platform/fake_platform.h"
+#include "render/orender.h"
+#include "scene/compiler.h"
+#include "scene/game_file.h"
+#include "scene/world.h"
+#include "support/gl_test_context.h"
+#include "writers/binary_writer.h"
+#include "writers/image_writers.h"
+#include "writers/level_writers.h"
+
+namespace umo {
+
+namespace {
+
+// A program directory with a game file of two materials whose images all
+// exist on disk, so that every image loadit asks for gets a texture.
+class LoaditDir {
+  public:
+    explicit LoaditDir(bool with_pack)
+        : path_(std::filesystem::temp_directory_path() /
+                ("umo-loadit-" + std::to_string(::getpid()) + (with_pack ? "-pack" : ""))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+        write("messages.txt", {});
+        const std::vector<uint8_t> rgb(2 * 2 * 3, 200);
+        for (const char* tga : {"a.tga", "c.TGA", "e.jpg.tga"})
+            write(tga, write_tga(2, 2, 24, rgb));
+        for (const char* jpg : {"b.jpg", "d.tga.jpg"}) write(jpg, write_jpeg(2, 2, rgb));
+        if (with_pack) write("textures.ums", write_texture_pack({}));
+
+        Random random(3);
+        GameFile g;
+        g.objekte.push_back(std::make_unique<TObjekt>(random));
+        for (const auto& paths : {std::array<const char*, 3>{"a.tga", "b.jpg", "c.TGA"},
+                                  std::array<const char*, 3>{"x", "d.tga.jpg", "e.jpg.tga"}}) {
+            auto t = std::make_unique<TTexture>();
+            t->pfad1 = paths[0];
+            t->pfad2 = paths[1];
+            t->pfad3 = paths[2];
+            g.texturen.push_back(std::move(t));
+        }
+        write("game.umg", write_game_file(g));
+    }
+    ~LoaditDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    std::string path() const { return path_.string(); }
+
+  private:
+    void write(const std::string& name, const std::vector<uint8_t>& bytes) const {
+        write_bytes_file((path_ / name).string(), bytes);
+    }
+
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+// Without the pack every image path but "x" is read from its file; with it
+// only those ending in ".tga" exactly, the pack holding the others.
+TEST(Loadit, WhichImagesComeFromTheirOwnFiles) {
+    struct Case {
+        bool with_pack;
+        std::array<bool, 6> loaded;  // set 0 slots 0..2, set 1 slots 0..2
+    };
+    for (const Case c : {Case{false, {true, true, true, false, true, true}},
+                         Case{true, {true, false, false, false, false, true}}}) {
+        SCOPED_TRACE(c.with_pack ? "with the pack" : "without the pack");
+        test::GlTestContext gl;
+        const LoaditDir dir(c.with_pack);
+        FakePlatform platform;
+        World world;
+        TORender orender(world, platform);
+        const std::unique_ptr<AudioDevice> audio = silent_audio(platform);
+        TCompiler compiler(world, platform, orender, *audio, dir.path());
+        world.have_texture_pack = c.with_pack;
+        compiler.loadit(dir.path() + "/game.umg");
+
+        EXPECT_TRUE(platform.message_boxes.empty()) << platform.message_boxes[0].text;
+        ASSERT_EQ(world.texturen.size(), 2u);
+        for (size_t i = 0; i < 6; ++i) {
+            EXPECT_EQ(world.texturen[i / 3]->tex[i % 3] != 0, c.loaded[i])
+                << "set " << i / 3 << " slot " << i % 3;
+        }
+    }
+}
+
+}  // namespace umo
