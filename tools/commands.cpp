@@ -23,6 +23,14 @@ const Command kCommands[] = {
      command_wav},
     {"demo", "demo DIR             write the demo game directory (level, fonts, sounds, actors)",
      command_demo},
+    {"timedemo",
+     "timedemo GAME_DIR [--frames N] [--size WxH] [--input FILE] [--json]   play the "
+     "level offscreen and time its frames",
+     command_timedemo},
+    {"shot",
+     "shot GAME_DIR OUT.png [--at X,Y,Z] [--look YAW,PITCH] [--size WxH] [--frames N]   "
+     "render the level offscreen into a PNG",
+     command_shot},
 };
 
 void print_usage(std::ostream& err) {

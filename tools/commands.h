@@ -17,5 +17,7 @@ int command_validate(const ToolArgs& args, std::ostream& out, std::ostream& err)
 int command_decode(const ToolArgs& args, std::ostream& out, std::ostream& err);
 int command_wav(const ToolArgs& args, std::ostream& out, std::ostream& err);
 int command_demo(const ToolArgs& args, std::ostream& out, std::ostream& err);
+int command_timedemo(const ToolArgs& args, std::ostream& out, std::ostream& err);
+int command_shot(const ToolArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace umo
