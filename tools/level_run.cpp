@@ -15,10 +15,12 @@ namespace {
 // that has been up for a while.
 constexpr uint32_t kStartTick = 1000000;
 
+// A record's clock starts at its first reading.
 uint32_t first_tick(const InputRecord& input) {
-    return input.events.empty() || input.events[0].kind == InputEvent::Kind::mouse
-               ? kStartTick
-               : input.events[0].tick;
+    for (const InputEvent& e : input.events) {
+        if (e.kind != InputEvent::Kind::mouse) return e.tick;
+    }
+    return kStartTick;
 }
 
 // The runtime's directory is absolute, and its loaders resolve some paths

@@ -33,7 +33,6 @@ class ReplayPlatform : public Platform {
     int run_pending_calls() { return calls_.run_pending(); }
     // Every recorded frame has run.
     bool input_ended() const { return frames_run_ >= recorded_frames_; }
-    int64_t frames_run() const { return frames_run_; }
     bool has_idle_handler() const { return static_cast<bool>(idle_); }
 
     // Called before every swap, with the frame drawn in the back buffer.
