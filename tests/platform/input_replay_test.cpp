@@ -226,4 +226,24 @@ TEST(InputRecord, AFaultyRecordIsRefusedWithItsLine) {
     EXPECT_THROW(read_input_record(temp_record("none")), Error);
 }
 
+TEST(InputRecord, ARecordThatCannotBeWrittenIsSaidSo) {
+    FakePlatform fake(64, 48);
+    try {
+        RecordingPlatform recorder(fake, "/nonexistent/dir/run.rec", 1);
+        ADD_FAILURE() << "created";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot create the input record \"/nonexistent/dir/run.rec\".");
+    }
+    // A full disk: the run goes on, and says once that its record ends.
+    RecordingPlatform recorder(fake, "/dev/full", 1);
+    int frames = 0;
+    recorder.set_idle_handler([&](bool&) { ++frames; });
+    testing::internal::CaptureStderr();
+    fake.run_frames(3);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(said, "Cannot write the input record \"/dev/full\"; it ends here.\n");
+}
+
 }  // namespace umo
