@@ -33,6 +33,14 @@ const Command kCommands[] = {
      command_import_obj},
     {"check", "check GAME_DIR       list everything in a game directory the runtime would fail on",
      command_check},
+    {"timedemo",
+     "timedemo GAME_DIR [--frames N] [--size WxH] [--input FILE] [--json]   play the "
+     "level offscreen and time its frames",
+     command_timedemo},
+    {"shot",
+     "shot GAME_DIR OUT.png [--at X,Y,Z] [--look YAW,PITCH] [--size WxH] [--frames N]   "
+     "render the level offscreen into a PNG",
+     command_shot},
 };
 
 void print_usage(std::ostream& err) {

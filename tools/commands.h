@@ -27,5 +27,7 @@ int command_build(const ToolArgs& args, std::ostream& out, std::ostream& err);
 int command_pack(const ToolArgs& args, std::ostream& out, std::ostream& err);
 int command_import_obj(const ToolArgs& args, std::ostream& out, std::ostream& err);
 int command_check(const ToolArgs& args, std::ostream& out, std::ostream& err);
+int command_timedemo(const ToolArgs& args, std::ostream& out, std::ostream& err);
+int command_shot(const ToolArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace umo

@@ -134,19 +134,28 @@ void TForm2::sway_weapon() {
 
 void TForm2::run_frame(bool& done) {
     done = true;
+    if (step_timer_) step_timer_->frame_began();
     const bool completed = run_reporting_errors(platform_, [this] {
         streamer_->Nachlader();
+        step_ended(FrameStep::streaming);
         if (world_.life >= 0) tasten_->OTasten();
+        step_ended(FrameStep::keys);
         compiler_->run(1);
+        step_ended(FrameStep::scripts);
         animationaction_->action();
+        step_ended(FrameStep::animation);
         physics_step();
+        step_ended(FrameStep::physics);
         if (world_.life > 0) {
             vrask_->diverses();
             ki_->Ki();
             vrask_->lifecheck();
         }
+        step_ended(FrameStep::game);
         orender_->Draw();
+        step_ended(FrameStep::draw);
         platform_.swap_buffers();
+        step_ended(FrameStep::swap);
         if (platform_.key_down(Key::Escape)) platform_.close_window();
         sway_weapon();
     });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/mouse_look.h"
+#include "app/step_timer.h"
 #include "scene/world.h"
 
 namespace umo {
@@ -34,6 +35,8 @@ public:
     // The idle handler: one frame. done stays true when a step fails.
     void run_frame(bool& done);
     void FormMouseMove();
+    // A timer the frame reports its steps to (a timedemo's); null for none.
+    void set_step_timer(StepTimer* timer) { step_timer_ = timer; }
 
     World& world() { return world_; }
     const std::string& loading_label() const { return label_; }
@@ -54,12 +57,16 @@ private:
     void load_fonts();
     void physics_step();
     void sway_weapon();
+    void step_ended(FrameStep step) {
+        if (step_timer_) step_timer_->step_ended(step);
+    }
 
     Platform& platform_;
     std::string program_dir_;
     std::string label_ = "Loading";
     bool loading_screen_ = false;
     bool gl_ready_ = false;
+    StepTimer* step_timer_ = nullptr;
 
     // Sounds of the world and of the game module need the audio device while
     // they are destroyed, so it is declared first.

@@ -1,14 +1,27 @@
 #include "app/program.h"
 
+#include <cstdlib>
+#include <memory>
+#include <random>
+
 #include "app/form2.h"
 #include "core/paths.h"
+#include "platform/recording_platform.h"
 #include "platform/sdl_platform.h"
 
 namespace umo {
 
 int run_program() {
-    SdlPlatform platform;
+    SdlPlatform sdl;
+    // UMO_RECORD=FILE writes the run's input there, for umo-tool timedemo to
+    // play again; the random seed is chosen here so that the record holds it.
+    std::unique_ptr<RecordingPlatform> recorder;
+    if (const char* record = std::getenv("UMO_RECORD"); record && *record) {
+        recorder = std::make_unique<RecordingPlatform>(sdl, record, std::random_device{}());
+    }
+    Platform& platform = recorder ? static_cast<Platform&>(*recorder) : sdl;
     TForm2 form(platform, program_directory());
+    if (recorder) form.world().random = Random(recorder->seed());
     form.FormCreate();
     platform.run_message_loop();
     return 0;

@@ -1,0 +1,172 @@
+#include "platform/input_record.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "core/error.h"
+
+namespace umo {
+
+namespace {
+
+constexpr const char* kMagic = "umo-input 1";
+constexpr std::string_view kPrinted = "printed:";
+
+const char* const kSpecialKeys[] = {"Shift", "Ctrl", "Escape", "MouseLeft", "MouseRight"};
+
+std::string key_name(size_t key) {
+    if (key <= static_cast<size_t>(Key::Z)) return std::string(1, static_cast<char>('A' + key));
+    return kSpecialKeys[key - static_cast<size_t>(Key::Shift)];
+}
+
+bool key_by_name(const std::string& name, size_t& key) {
+    for (size_t k = 0; k < static_cast<size_t>(Key::Count); ++k) {
+        if (key_name(k) == name) {
+            key = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reads the words of one line, failing with the place and what was expected.
+class LineReader {
+  public:
+    LineReader(const std::string& line, std::string place) : in_(line), place_(std::move(place)) {}
+
+    [[noreturn]] void fail(const std::string& what) const { throw Error(place_ + ": " + what); }
+
+    bool word(std::string& w) { return static_cast<bool>(in_ >> w); }
+
+    template <class T>
+    T number(const char* what) {
+        std::string w;
+        T v{};
+        if (!word(w)) fail(std::string("expected ") + what);
+        const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+        if (ec != std::errc() || end != w.data() + w.size()) {
+            fail(std::string("expected ") + what + ", found \"" + w + "\"");
+        }
+        return v;
+    }
+
+    void end() {
+        std::string w;
+        if (word(w)) fail("unexpected \"" + w + "\" at the end of the line");
+    }
+
+  private:
+    std::istringstream in_;
+    std::string place_;
+};
+
+InputEvent read_event(const std::string& kind, LineReader& r) {
+    InputEvent e;
+    if (kind == "clock") {
+        e.kind = InputEvent::Kind::clock;
+        e.tick = r.number<uint32_t>("a tick");
+    } else if (kind == "mouse") {
+        e.kind = InputEvent::Kind::mouse;
+        e.cursor.x = r.number<int32_t>("a cursor x");
+        e.cursor.y = r.number<int32_t>("a cursor y");
+    } else if (kind == "frame") {
+        e.kind = InputEvent::Kind::frame;
+        e.tick = r.number<uint32_t>("a tick");
+        std::string name;
+        while (r.word(name)) {
+            const bool printed = name.starts_with(kPrinted);
+            const std::string key_text = printed ? name.substr(kPrinted.size()) : name;
+            size_t key = 0;
+            if (!key_by_name(key_text, key) || (printed && key > static_cast<size_t>(Key::Z))) {
+                r.fail("no key is called \"" + name + "\"");
+            }
+            (printed ? e.letters : e.keys).set(key);
+        }
+    } else {
+        r.fail("expected clock, mouse or frame, found \"" + kind + "\"");
+    }
+    r.end();
+    return e;
+}
+
+}  // namespace
+
+int64_t InputRecord::frames() const {
+    return std::count_if(events.begin(), events.end(),
+                         [](const InputEvent& e) { return e.kind == InputEvent::Kind::frame; });
+}
+
+std::string input_header_text(uint32_t seed, int32_t width, int32_t height) {
+    return std::string(kMagic) + "\nseed " + std::to_string(seed) + "\nscreen " +
+           std::to_string(width) + " " + std::to_string(height) + "\n";
+}
+
+std::string input_event_line(const InputEvent& e) {
+    switch (e.kind) {
+        case InputEvent::Kind::clock:
+            return "clock " + std::to_string(e.tick);
+        case InputEvent::Kind::mouse:
+            return "mouse " + std::to_string(e.cursor.x) + " " + std::to_string(e.cursor.y);
+        case InputEvent::Kind::frame:
+            break;
+    }
+    std::string line = "frame " + std::to_string(e.tick);
+    for (size_t k = 0; k < e.keys.size(); ++k) {
+        if (e.keys.test(k)) line += " " + key_name(k);
+    }
+    for (size_t k = 0; k < e.letters.size(); ++k) {
+        if (e.letters.test(k)) line += " " + std::string(kPrinted) + key_name(k);
+    }
+    return line;
+}
+
+InputRecord parse_input_record(const std::string& text, const std::string& name) {
+    InputRecord record;
+    std::istringstream in(text);
+    std::string line;
+    int64_t number = 0;
+    bool have_magic = false, have_seed = false, have_screen = false;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        LineReader r(line, name + ":" + std::to_string(number));
+        if (!have_magic) {
+            if (line != kMagic) r.fail(std::string("expected \"") + kMagic + "\"");
+            have_magic = true;
+            continue;
+        }
+        std::string kind;
+        r.word(kind);
+        if (kind == "seed" && !have_seed) {
+            record.seed = r.number<uint32_t>("a seed");
+            r.end();
+            have_seed = true;
+        } else if (kind == "screen" && !have_screen) {
+            record.width = r.number<int32_t>("a screen width");
+            record.height = r.number<int32_t>("a screen height");
+            r.end();
+            if (record.width <= 0 || record.height <= 0) r.fail("the screen size must be positive");
+            have_screen = true;
+        } else {
+            if (!have_seed || !have_screen) r.fail("expected the seed and the screen size first");
+            record.events.push_back(read_event(kind, r));
+        }
+    }
+    if (!have_magic) throw Error(name + ": empty, expected \"" + kMagic + "\"");
+    if (!have_seed || !have_screen) throw Error(name + ": no seed or screen size");
+    return record;
+}
+
+InputRecord read_input_record(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw file_open_error(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse_input_record(text.str(), path);
+}
+
+}  // namespace umo

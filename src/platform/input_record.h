@@ -1,0 +1,54 @@
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace umo {
+
+using KeySet = std::bitset<static_cast<size_t>(Key::Count)>;
+
+// One thing the program saw of the machine, in the order it saw it.
+struct InputEvent {
+    enum class Kind {
+        clock,  // a clock reading outside a frame (start-up): tick
+        mouse,  // a mouse move: the cursor its handler saw
+        frame,  // a frame: the clock and the keys held for the whole frame
+    };
+    Kind kind = Kind::frame;
+    uint32_t tick = 0;
+    CursorPos cursor;
+    KeySet keys;
+    // The letters whose printed key is held (what a level's scripts test),
+    // which differ from keys under another layout.
+    KeySet letters;
+};
+
+// The input of one run, enough to play it again: the random generator's seed,
+// the screen size (mouse look keeps the cursor in a band around its centre)
+// and the events.
+struct InputRecord {
+    uint32_t seed = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<InputEvent> events;
+
+    int64_t frames() const;
+};
+
+// The text of a record is one line each: "umo-input 1", "seed S",
+// "screen W H", then "clock T", "mouse X Y" or "frame T KEY...", with the keys
+// by name (A .. Z, Shift, Ctrl, Escape, MouseLeft, MouseRight) and the letters
+// held by their printed key as "printed:A" .. "printed:Z". Lines starting with
+// # are comments.
+std::string input_header_text(uint32_t seed, int32_t width, int32_t height);
+std::string input_event_line(const InputEvent& event);
+
+// Reads a record; fails naming the file, the line and what is wrong with it.
+InputRecord read_input_record(const std::string& path);
+InputRecord parse_input_record(const std::string& text, const std::string& name);
+
+}  // namespace umo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+
+namespace umo {
+
+// The arguments of one command: "--name value" options, "--flag" switches and
+// positional arguments in any order. Values are checked where they are read;
+// a bad one fails with an error naming the option and what it wants.
+class ToolOptions {
+  public:
+    // value_options take a value, flags do not; anything else starting with
+    // "--" is unknown.
+    ToolOptions(const ToolArgs& args, const std::vector<std::string>& value_options,
+                const std::vector<std::string>& flags);
+
+    bool ok() const { return problem_.empty(); }
+    // What is wrong with the command line (an unknown option, a missing value).
+    const std::string& problem() const { return problem_; }
+    bool help() const { return has("--help"); }
+
+    bool has(const std::string& name) const;
+    const std::vector<std::string>& positional() const { return positional_; }
+
+    std::optional<std::string> text(const std::string& name) const;
+    // A whole number of at least 1.
+    std::optional<int64_t> count(const std::string& name) const;
+    // "WIDTHxHEIGHT", each 1 .. 16384.
+    std::optional<std::array<int32_t, 2>> size(const std::string& name) const;
+    // n numbers separated by commas, e.g. "X,Y,Z".
+    std::optional<std::vector<double>> numbers(const std::string& name, size_t n,
+                                               const char* shape) const;
+
+  private:
+    std::vector<std::pair<std::string, std::string>> values_;
+    std::vector<std::string> flags_;
+    std::vector<std::string> positional_;
+    std::string problem_;
+};
+
+}  // namespace umo
