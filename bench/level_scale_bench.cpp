@@ -44,6 +44,10 @@ struct LevelSize {
     int faces = 0;           // ground faces
     int ground_objects = 0;  // they are split over this many objects
     int objects = 0;  // level objects in all (at least the ground, walkers and animated ones)
+    // Physics left out of the frame: it reads every level object's ground
+    // flag, and at tens of thousands of objects that sweeps the caches the
+    // other steps would find warm.
+    bool physics = true;
 };
 
 struct Figures {
@@ -182,7 +186,7 @@ Figures run(test::GlTestContext& gl, const fs::path& dir, const LevelSize& size)
         const double animation = ms_since(t);
         player.pos[0] += (n % 40 < 20) ? 0.02 : -0.02;  // the player walks to and fro
         t = Clock::now();
-        for (size_t ac = 0; ac < world.objekte.size(); ++ac) {
+        for (size_t ac = 0; size.physics && ac < world.objekte.size(); ++ac) {
             if (ac != 0 && !world.objekte[ac]->wall) continue;
             const auto i = static_cast<int32_t>(ac);
             physics.Height(i);
@@ -236,9 +240,11 @@ int main() {
             print("faces", size, umo::run(gl, dir, size));
         }
     }
-    for (const int objects : {500, 5000, 50000}) {
-        const umo::LevelSize size{1000, 10, objects};
-        print("objects", size, umo::run(gl, dir, size));
+    for (const bool physics : {true, false}) {
+        for (const int objects : {500, 5000, 50000}) {
+            const umo::LevelSize size{1000, 10, objects, physics};
+            print(physics ? "objects" : "no-phys", size, umo::run(gl, dir, size));
+        }
     }
     std::filesystem::remove_all(dir);
     return 0;
