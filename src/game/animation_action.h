@@ -49,8 +49,8 @@ class TAnimationAction {
     // Advances game_animationen[x] and applies only its mesh to the objects it
     // names; an index outside the registry does nothing.
     void vrask_action(int32_t x);
-    // To be called after an object or a light is renamed during play (a
-    // registry that grows is noticed without it).
+    // To be called after an object or a light is renamed during play; a
+    // registry that grows is noticed without it.
     void names_changed() { targets_.names_changed(); }
 
   private:

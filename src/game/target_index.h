@@ -23,7 +23,9 @@ class TargetIndex {
     std::span<const int32_t> objekte(const std::string& name);
     std::span<const int32_t> lichter(const std::string& name);
 
-    // To be called after a record is renamed onto a name in use.
+    // To be called after an object or a light is renamed during play. A
+    // rename away from a name is noticed on its own (the record found under
+    // it no longer carries it); a rename onto a name is not.
     void names_changed() { stale_ = true; }
 
   private:
