@@ -7,11 +7,10 @@ namespace umo {
 namespace {
 
 template <class Registry>
-void index_names(const Registry& registry,
-                 std::unordered_map<std::string, std::vector<int32_t>>& out) {
-    out.clear();
-    for (size_t i = 0; i < registry.size(); ++i) {
-        out[registry[i]->name].push_back(static_cast<int32_t>(i));
+void collect(const Registry& registry, size_t from, const std::string& name,
+             std::vector<int32_t>& out) {
+    for (size_t i = from; i < registry.size(); ++i) {
+        if (registry[i]->name == name) out.push_back(static_cast<int32_t>(i));
     }
 }
 
@@ -28,36 +27,50 @@ bool all_named(const Registry& registry, const std::vector<int32_t>& found,
 
 TargetIndex::TargetIndex(const World& world) : world_(world) {}
 
-void TargetIndex::refresh() {
-    index_names(world_.objekte, objekte_);
-    index_names(world_.lichter, lichter_);
-    objekt_count_ = world_.objekte.size();
-    licht_count_ = world_.lichter.size();
-    stale_ = false;
+void TargetIndex::catch_up() {
+    const size_t objects = world_.objekte.size(), lights = world_.lichter.size();
+    if (objects < objekt_count_ || lights < licht_count_) found_.clear();
+    if (!found_.empty()) {
+        for (size_t i = objekt_count_; i < objects; ++i) {
+            const auto it = found_.find(world_.objekte[i]->name);
+            if (it != found_.end()) it->second.objekte.push_back(static_cast<int32_t>(i));
+        }
+        for (size_t i = licht_count_; i < lights; ++i) {
+            const auto it = found_.find(world_.lichter[i]->name);
+            if (it != found_.end()) it->second.lichter.push_back(static_cast<int32_t>(i));
+        }
+    }
+    objekt_count_ = objects;
+    licht_count_ = lights;
 }
 
-template <class Registry>
-std::span<const int32_t> TargetIndex::find(const Registry& registry, const ByName& by_name,
-                                           const std::string& name) {
-    if (stale_ || objekt_count_ != world_.objekte.size() || licht_count_ != world_.lichter.size()) {
-        refresh();
-    }
-    auto it = by_name.find(name);
-    if (it != by_name.end() && !all_named(registry, it->second, name)) {
+bool TargetIndex::still_named(const Targets& t, const std::string& name) const {
+    return all_named(world_.objekte, t.objekte, name) && all_named(world_.lichter, t.lichter, name);
+}
+
+const TargetIndex::Targets& TargetIndex::resolve(const std::string& name) {
+    catch_up();
+    auto it = found_.find(name);
+    if (it != found_.end() && !still_named(it->second, name)) {
         // A target was renamed: whatever else changed, a fresh look sees it.
-        refresh();
-        it = by_name.find(name);
+        found_.clear();
+        it = found_.end();
     }
-    if (it == by_name.end()) return {};
+    if (it == found_.end()) {
+        Targets t;
+        collect(world_.objekte, 0, name, t.objekte);
+        collect(world_.lichter, 0, name, t.lichter);
+        it = found_.emplace(name, std::move(t)).first;
+    }
     return it->second;
 }
 
 std::span<const int32_t> TargetIndex::objekte(const std::string& name) {
-    return find(world_.objekte, objekte_, name);
+    return resolve(name).objekte;
 }
 
 std::span<const int32_t> TargetIndex::lichter(const std::string& name) {
-    return find(world_.lichter, lichter_, name);
+    return resolve(name).lichter;
 }
 
 }  // namespace umo

@@ -2,7 +2,7 @@
 // that compare every object's and light's name, side by side on random
 // scenes for many frames: objects appended, records renamed (announced, and
 // away from a name unannounced), target names changed as the zombies' step
-// does, animations started and stopped.
+// does, animations started and stopped, lights appended.
 
 #include <gtest/gtest.h>
 
@@ -78,10 +78,7 @@ class RandomScene {
         const int objects = pick(20, 60);
         for (int i = 0; i < objects; ++i) add_object(w);
         const int lights = pick(2, 8);
-        for (int i = 0; i < lights; ++i) {
-            w.lichter.push_back(std::make_unique<TLicht>());
-            w.lichter.back()->name = name();
-        }
+        for (int i = 0; i < lights; ++i) add_light(w);
         const int animations = pick(6, 16);
         for (int i = 0; i < animations; ++i) fill(w.add_animation(), pick(1, 3), now);
         for (int i = 0; i < 3; ++i) {
@@ -95,6 +92,7 @@ class RandomScene {
     bool change(World& w, uint32_t now) {
         bool announce = false;
         if (chance(0.05)) add_object(w);
+        if (chance(0.03)) add_light(w);
         if (chance(0.08)) {
             pick_object(w).name = name();
             announce = true;
@@ -156,6 +154,11 @@ class RandomScene {
         o.flache = {Face{Corner{1}, Corner{2}, Corner{3}}};
         o.flachnormals = triples(1);
         for (double& v : o.pos) v = uniform(-5, 5);
+    }
+
+    void add_light(World& w) {
+        w.lichter.push_back(std::make_unique<TLicht>());
+        w.lichter.back()->name = name();
     }
 
     void fill(TAnimation& a, int32_t art, uint32_t now) {
