@@ -102,7 +102,16 @@ class RandomLevel {
         const int grounds = pick(2, 7);
         for (int k = 0; k < grounds; ++k) add_ground(w);
         walkers = pick(1, 4);
-        for (int k = 0; k < walkers; ++k) w.add_objekt().wall = true;
+        for (int k = 0; k < walkers; ++k) {
+            TObjekt& walker = w.add_objekt();
+            walker.wall = true;
+            // A walker may be ground itself, moved by the physics between lookups.
+            if (chance(0.3)) {
+                walker.boden = true;
+                add_face(walker);
+                add_face(walker);
+            }
+        }
         for (size_t i = 0; i < w.objekte.size(); ++i) {
             TObjekt& o = *w.objekte[i];
             if (i != 0 && !o.wall) continue;
