@@ -19,7 +19,7 @@ int32_t tick_after(uint32_t now, int32_t ms) {
 }  // namespace
 
 TAnimationAction::TAnimationAction(World& world, Platform& platform)
-    : world_(world), platform_(platform) {}
+    : world_(world), platform_(platform), targets_(world) {}
 
 // A pass that ends is still shown: a one-shot stops in its end pose, a
 // finished backward ping-pong pass in its first pose. A start time in the
@@ -51,13 +51,13 @@ void TAnimationAction::action() {
         TAnimation& a = *animation;
         AnimationSegment s;
         if (!advance(a) || !find_segment(a, a.frame, s)) continue;
-        for (const auto& o : world_.objekte) {
-            if (o->name != a.objekt) continue;
-            if (a.art == 1) apply_transform(a, s, *o);
-            if (a.art == 2) apply_mesh(a, s, *o);
+        for (const int32_t i : targets_.objekte(a.objekt)) {
+            TObjekt& o = *world_.objekte[static_cast<size_t>(i)];
+            if (a.art == 1) apply_transform(a, s, o);
+            if (a.art == 2) apply_mesh(a, s, o);
         }
-        for (const auto& l : world_.lichter) {
-            if (l->name == a.objekt) apply_light(a, s, *l);
+        for (const int32_t i : targets_.lichter(a.objekt)) {
+            apply_light(a, s, *world_.lichter[static_cast<size_t>(i)]);
         }
     }
 }
@@ -67,8 +67,8 @@ void TAnimationAction::vrask_action(int32_t x) {
     TAnimation& a = *world_.game_animationen[static_cast<size_t>(x)];
     AnimationSegment s;
     if (!advance(a) || !find_segment(a, a.frame, s)) return;
-    for (const auto& o : world_.objekte) {
-        if (o->name == a.objekt) apply_mesh(a, s, *o);
+    for (const int32_t i : targets_.objekte(a.objekt)) {
+        apply_mesh(a, s, *world_.objekte[static_cast<size_t>(i)]);
     }
 }
 

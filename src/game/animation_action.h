@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/target_index.h"
+
 namespace umo {
 
 class Platform;
@@ -47,6 +49,9 @@ class TAnimationAction {
     // Advances game_animationen[x] and applies only its mesh to the objects it
     // names; an index outside the registry does nothing.
     void vrask_action(int32_t x);
+    // To be called after an object or a light is renamed during play; a
+    // registry that grows is noticed without it.
+    void names_changed() { targets_.names_changed(); }
 
   private:
     // Advances a's pass by the clock; false when the animation does not play.
@@ -54,6 +59,7 @@ class TAnimationAction {
 
     World& world_;
     Platform& platform_;
+    TargetIndex targets_;
 };
 
 }  // namespace umo

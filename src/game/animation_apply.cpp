@@ -43,14 +43,16 @@ bool has_keys(const std::vector<T>& per_key, const AnimationSegment& s) {
 
 // Sets the first count entries of target from a pose list, but only when both
 // poses cover them all: a short pose would tear the mesh.
-void blend_poses(const std::vector<std::vector<realo>>& poses, const AnimationSegment& s,
+// False when nothing was written.
+bool blend_poses(const std::vector<std::vector<realo>>& poses, const AnimationSegment& s,
                  size_t count, std::vector<realo>& target) {
-    if (!has_keys(poses, s)) return;
+    if (!has_keys(poses, s)) return false;
     const std::vector<realo>& from = poses[s.earlier];
     const std::vector<realo>& to = poses[s.later];
     const size_t n = std::min(count, target.size());
-    if (from.size() < n || to.size() < n) return;
+    if (from.size() < n || to.size() < n) return false;
     for (size_t i = 0; i < n; ++i) target[i] = blend(from[i], to[i], s.t);
+    return n > 0;
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ void apply_transform(const TAnimation& a, const AnimationSegment& s, TObjekt& o)
 }
 
 void apply_mesh(const TAnimation& a, const AnimationSegment& s, TObjekt& o) {
-    blend_poses(a.punkte, s, o.punkte.size(), o.punkte);
+    if (blend_poses(a.punkte, s, o.punkte.size(), o.punkte)) ++o.mesh_serial;
     blend_poses(a.fnormals, s, o.flache.size(), o.flachnormals);
     blend_poses(a.normals, s, o.punkte.size(), o.normals);
 }

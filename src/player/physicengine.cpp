@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/vrask.h"
+#include "player/ground_index.h"
 #include "scene/world.h"
 
 namespace umo {
@@ -43,17 +44,30 @@ struct Tphysicengine::Ground {
 
 Tphysicengine::Tphysicengine(World& world) : world_(world) {}
 
+Tphysicengine::~Tphysicengine() = default;
+
 int32_t Tphysicengine::ground_end() const {
     const auto count = static_cast<int32_t>(world_.objekte.size());
     return vrask != nullptr ? std::clamp(vrask->ob_l, 0, count) : count;
 }
 
-void Tphysicengine::test_ground(int32_t ac, const TObjekt& o, const TObjekt& g, Ground& ground) {
+const GroundIndex& Tphysicengine::index_of(int32_t gi, const TObjekt& g) {
+    const auto i = static_cast<size_t>(gi);
+    if (ground_index_.size() <= i) ground_index_.resize(world_.objekte.size());
+    std::unique_ptr<GroundIndex>& index = ground_index_[i];
+    if (!index || !index->made_from(g)) index = std::make_unique<GroundIndex>(g);
+    return *index;
+}
+
+// The faces come in increasing order, so the last one found under the point
+// is the one the plain loop over every face would leave in eck.
+void Tphysicengine::test_ground(int32_t ac, const TObjekt& o, const TObjekt& g,
+                                std::span<const uint32_t> faces, Ground& ground) {
     double hi = -9000.0;
     double lo = 9000.0;
     const realo up{0, 1, 0};
     const realo origin{o.pos[0], kRayStart, o.pos[2]};
-    for (size_t j = 0; j < g.flache.size(); ++j) {
+    for (const uint32_t j : faces) {
         const Face& face = g.flache[j];
         realo p0, p1, p2;
         if (!corner_of(g, face, 0, p0) || !corner_of(g, face, 1, p1) ||
@@ -99,7 +113,10 @@ void Tphysicengine::Height(int32_t ac) {
     const int32_t end = ground_end();
     for (int32_t gi = 1; gi < end; ++gi) {
         const TObjekt& g = *world_.objekte[static_cast<size_t>(gi)];
-        if (g.boden) test_ground(ac, o, g, ground);
+        if (!g.boden) continue;
+        // An object with no face under the point leaves every result alone.
+        const auto faces = index_of(gi, g).candidates(g, o.pos[0], o.pos[2], scratch_);
+        if (!faces.empty()) test_ground(ac, o, g, faces, ground);
     }
     const double diff = ground.best - o.mz;
     if ((diff <= kStepHeight || diff <= o.jump) && ground.found && !ground.blocked) {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "scene/types.h"
 
 namespace umo {
 
+class GroundIndex;
 class TVrask;
 struct TObjekt;
 struct World;
@@ -18,6 +22,7 @@ struct World;
 class Tphysicengine {
   public:
     explicit Tphysicengine(World& world);
+    ~Tphysicengine();
 
     // The ground face (0-based) last found under a tested position.
     int32_t eck = 0;
@@ -47,10 +52,16 @@ class Tphysicengine {
     struct Ground;
 
     int32_t ground_end() const;
-    void test_ground(int32_t ac, const TObjekt& o, const TObjekt& g, Ground& ground);
+    // The face index of ground object objekte[gi], built again when its mesh changed.
+    const GroundIndex& index_of(int32_t gi, const TObjekt& g);
+    void test_ground(int32_t ac, const TObjekt& o, const TObjekt& g,
+                     std::span<const uint32_t> faces, Ground& ground);
     static void accept(TObjekt& o, double best);
 
     World& world_;
+    // By object index; made when an object is first tested as ground.
+    std::vector<std::unique_ptr<GroundIndex>> ground_index_;
+    std::vector<uint32_t> scratch_;
 };
 
 }  // namespace umo

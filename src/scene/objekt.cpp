@@ -23,7 +23,10 @@ void TObjekt::setrot(double x, double y, double z) {
     pos[5] = z;
 }
 
-void TObjekt::addpunkt(double x, double y, double z) { punkte.push_back({x, y, z}); }
+void TObjekt::addpunkt(double x, double y, double z) {
+    punkte.push_back({x, y, z});
+    ++mesh_serial;
+}
 
 intarray TObjekt::getpunkte(int32_t nume) const {
     const Face& f = flache.at(static_cast<size_t>(nume));
@@ -52,6 +55,7 @@ void TObjekt::load(const std::string& filename) {
     normals = std::move(tmp.normals);
     flachnormals = std::move(tmp.flachnormals);
     flache = std::move(tmp.flache);
+    ++mesh_serial;
 }
 
 namespace {
@@ -100,6 +104,8 @@ void TObjekt::loadobj(const std::string& filename) {
         if (line[0] == 'v') vertex_lines.push_back(&line);
         if (line[0] == 'f') face_lines.push_back(&line);
     }
+    // A bad line below throws with the points already written.
+    ++mesh_serial;
     punkte.resize(vertex_lines.size());
     for (size_t i = 0; i < vertex_lines.size(); ++i) {
         const std::string rest = vertex_lines[i]->size() > 2 ? vertex_lines[i]->substr(2) : "";

@@ -45,6 +45,10 @@ struct TObjekt {
     bool startpos = false;
     bool complete = false;
     bool hit = false;
+    // Moves on with every write of punkte or flache, so that what is built
+    // from the mesh (the ground lookup) knows to build again. Whoever changes
+    // points or faces in place bumps it.
+    uint32_t mesh_serial = 0;
 
     void setpos(double x, double y, double z);
     void setrot(double x, double y, double z);
