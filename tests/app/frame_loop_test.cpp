@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "game/zombie_states.h"
 #include "platform/fake_platform.h"
 #include "support/gl_test_context.h"
+#include "support/temp_dir.h"
 
 namespace umo {
 
@@ -20,28 +20,18 @@ namespace {
 
 // The demo level, written once per test process (ctest runs the tests of this
 // file as processes side by side) and removed when the process ends.
-class DemoDir {
-  public:
-    DemoDir()
-        : path_(std::filesystem::temp_directory_path() /
-                ("umo-app-demo-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path_);
-        demo::write_demo_level(path_.string());
-        write_demo_actors(path_.string());
+struct DemoDir {
+    DemoDir() : dir("umo-app-demo"), path(dir.path().string()) {
+        demo::write_demo_level(path);
+        write_demo_actors(path);
     }
-    ~DemoDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string path() const { return path_.string(); }
-
-  private:
-    std::filesystem::path path_;
+    test::TempDir dir;
+    std::string path;
 };
 
 std::string demo_dir() {
-    static const DemoDir dir;
-    return dir.path();
+    static const DemoDir demo;
+    return demo.path;
 }
 
 class FrameLoop : public ::testing::Test {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "scene/game_file.h"
 #include "scene/world.h"
 #include "support/gl_test_context.h"
+#include "support/temp_dir.h"
 #include "writers/binary_writer.h"
 #include "writers/image_writers.h"
 #include "writers/level_writers.h"
@@ -22,13 +22,9 @@ namespace {
 
 // A program directory with a game file of two materials whose images all
 // exist on disk, so that every image loadit asks for gets a texture.
-class LoaditDir {
+class LoaditDir : public test::TempDir {
   public:
-    explicit LoaditDir(bool with_pack)
-        : path_(std::filesystem::temp_directory_path() /
-                ("umo-loadit-" + std::to_string(::getpid()) + (with_pack ? "-pack" : ""))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+    explicit LoaditDir(bool with_pack) : TempDir("umo-loadit") {
         write("messages.txt", {});
         const std::vector<uint8_t> rgb(2 * 2 * 3, 200);
         for (const char* tga : {"a.tga", "c.TGA", "e.jpg.tga"})
@@ -49,18 +45,6 @@ class LoaditDir {
         }
         write("game.umg", write_game_file(g));
     }
-    ~LoaditDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string path() const { return path_.string(); }
-
-  private:
-    void write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-        write_bytes_file((path_ / name).string(), bytes);
-    }
-
-    std::filesystem::path path_;
 };
 
 }  // namespace
@@ -83,7 +67,7 @@ TEST(Loadit, WhichImagesComeFromTheirOwnFiles) {
         const std::unique_ptr<AudioDevice> audio = silent_audio(platform);
         TCompiler compiler(world, platform, orender, *audio, dir.path());
         world.have_texture_pack = c.with_pack;
-        compiler.loadit(dir.path() + "/game.umg");
+        compiler.loadit(dir.file("game.umg"));
 
         EXPECT_TRUE(platform.message_boxes.empty()) << platform.message_boxes[0].text;
         ASSERT_EQ(world.texturen.size(), 2u);

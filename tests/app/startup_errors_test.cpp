@@ -11,19 +11,13 @@
 #include "platform/fake_platform.h"
 #include "render/loading_screen.h"
 #include "support/gl_test_context.h"
+#include "support/temp_dir.h"
 #include "writers/binary_writer.h"
 #include "writers/level_writers.h"
 
 namespace umo {
 
 namespace {
-
-std::filesystem::path fresh_dir(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("umo-app-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 // A game file that ends inside its first object record, behind a
 // background colour of its own.
@@ -75,7 +69,8 @@ TEST(StartupErrors, TheLoadingScreenIsPaintedBeforeTheErrorAndStays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::GlTestContext gl(480, 300);
-        const auto dir = fresh_dir(c.name);
+        const test::TempDir temp(std::string("umo-app-") + c.name);
+        const auto& dir = temp.path();
         if (c.with_messages) std::ofstream(dir / "messages.txt") << "Hello\n";
         if (c.with_cut_off_game) write_cut_off_game(dir / "game.umg");
         FakePlatform platform(480, 300);
@@ -122,7 +117,8 @@ TEST(StartupErrors, MissingFilesAreReportedAndNoFrameRuns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::GlTestContext gl;
-        const auto dir = fresh_dir(c.name);
+        const test::TempDir temp(std::string("umo-app-") + c.name);
+        const auto& dir = temp.path();
         if (c.with_messages) std::ofstream(dir / "messages.txt") << "Hello\n";
         FakePlatform platform;
         TForm2 form(platform, dir.string());

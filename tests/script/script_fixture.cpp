@@ -1,7 +1,5 @@
 #include "script_fixture.h"
 
-#include <stdlib.h>
-
 #include <stdexcept>
 
 #include "writers/binary_writer.h"
@@ -9,16 +7,8 @@
 
 namespace umo::test {
 
-ProgramDir::ProgramDir(const std::string& messages) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "umo-script-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-    path_ = pattern;
-    write_bytes_file(file("messages.txt"), {messages.begin(), messages.end()});
-}
-
-ProgramDir::~ProgramDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+ProgramDir::ProgramDir(const std::string& messages) : TempDir("umo-script") {
+    write_text(file("messages.txt"), messages);
 }
 
 ScriptTest::ScriptTest() : audio(open_loopback_audio(platform)) {

@@ -13,22 +13,14 @@
 #include "scene/compiler.h"
 #include "scene/world.h"
 #include "support/stepping_clock.h"
+#include "support/temp_dir.h"
 
 namespace umo::test {
 
 // A program directory of its own with messages.txt, removed with the object.
-class ProgramDir {
+class ProgramDir : public TempDir {
   public:
     explicit ProgramDir(const std::string& messages);
-    ~ProgramDir();
-    ProgramDir(const ProgramDir&) = delete;
-    ProgramDir& operator=(const ProgramDir&) = delete;
-
-    std::string path() const { return path_.string(); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
 };
 
 // A world with three objects, two animations and one sound, the interpreter

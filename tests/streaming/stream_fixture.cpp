@@ -1,7 +1,6 @@
 #include "streaming/stream_fixture.h"
 
 #include <GL/gl.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <fstream>
@@ -21,17 +20,6 @@ std::vector<uint8_t> solid_jpeg(Rgb colour, int32_t size) {
     std::vector<uint8_t> rgb;
     for (int32_t i = 0; i < size * size; ++i) rgb.insert(rgb.end(), {colour.r, colour.g, colour.b});
     return write_jpeg(size, size, rgb);
-}
-
-TempDir::TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "umo-streaming-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
 }
 
 uint32_t create_test_texture() {
@@ -78,7 +66,7 @@ TObjekt& StreamTest::add_object(int32_t sector, int32_t texture, bool wall) {
 
 void StreamTest::write_pack() {
     const std::vector<uint8_t> pack = write_texture_pack(entries);
-    std::ofstream(dir.path() + "/textures.ums", std::ios::binary)
+    std::ofstream(dir.file("textures.ums"), std::ios::binary)
         .write(reinterpret_cast<const char*>(pack.data()),
                static_cast<std::streamsize>(pack.size()));
     world.have_texture_pack = true;

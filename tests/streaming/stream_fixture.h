@@ -14,6 +14,7 @@
 #include "render/orender.h"
 #include "scene/world.h"
 #include "support/gl_test_context.h"
+#include "support/temp_dir.h"
 
 namespace umo::test {
 
@@ -23,19 +24,6 @@ struct Rgb {
 
 // A JPEG of size x size pixels of one colour.
 std::vector<uint8_t> solid_jpeg(Rgb colour, int32_t size = 8);
-
-// A fresh directory, removed with the object.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string path() const { return path_.string(); }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // A 1 x 1 texture standing for one loaded from its own file.
 uint32_t create_test_texture();
