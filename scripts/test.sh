@@ -8,7 +8,9 @@ jobs="${JOBS:-$(nproc)}"
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/check_layers.sh"
 
-bash "$root/scripts/build.sh" "$root/build"
+# Warnings fail the build here; the sanitized build below may warn where
+# the sanitizers change what the optimiser sees, so it does not.
+bash "$root/scripts/build.sh" "$root/build" -DUMO_WERROR=ON
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 
 bash "$root/scripts/build.sh" "$root/build-asan" -DUMO_SANITIZE=ON -DUMO_BENCHMARKS=OFF
