@@ -60,6 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"walks on", 1, 100, 5, 80, 1, 85, {85}},
         CheckCase{"walks into reach: one step, two turns", 1, 100, 0.9, 80, 7, 90, {85}},
         CheckCase{"walks at exactly the reach", 1, 0, 1.0, 20, 1, 15, {15}},
+        // Turned away, it steps out of reach and then turns back past 0/360.
+        CheckCase{"steps out of reach: still strikes, by the distance before",
+                  1,
+                  0,
+                  0.98,
+                  180,
+                  7,
+                  180,
+                  {175}},
         CheckCase{"attacks on: turns, no step", 7, 100, 0.9, 80, 7, 85, {}},
         CheckCase{
             "attacker at exactly the reach walks again, next frame", 7, 0, 1.0, 20, 1, 15, {}},
