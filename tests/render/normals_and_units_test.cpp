@@ -171,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(Slots, UnitReset,
 class Layers : public test::RenderTest {};
 
 TEST_F(Layers, AHalfTransparentTextureBlendsOverWhatLiesBehind) {
-    // Behind: a red square; in front: white at alpha 128. Source alpha
+    // Behind: an orange square; in front: white at alpha 128. Source alpha
     // blending gives half of each.
-    TTexture& red = world.add_texture();
-    red.def = true;
-    red.tex[0] = one_texel({255, 0, 0, 255});
+    TTexture& orange = world.add_texture();
+    orange.def = true;
+    orange.tex[0] = one_texel({200, 100, 0, 255});
     TTexture& glass = world.add_texture();
     glass.def = true;
     glass.tex[0] = one_texel({255, 255, 255, 128});
@@ -183,9 +183,9 @@ TEST_F(Layers, AHalfTransparentTextureBlendsOverWhatLiesBehind) {
     add_square(4, 1).texture = 1;
     draw_frames(1);
     const auto p = project(0.5, 0.5, 4);
-    EXPECT_TRUE(near_rgb(pixel(p[0], p[1]), {255, 128, 128, 255}, 2));
-    const auto q = project(-1.5, 0.5, 4);  // beside the glass: red alone
-    EXPECT_TRUE(near_rgb(pixel(q[0], q[1]), {255, 0, 0, 255}, 0));
+    EXPECT_TRUE(near_rgb(pixel(p[0], p[1]), {228, 178, 128, 255}, 2));
+    const auto q = project(-1.5, 0.5, 4);  // beside the glass: orange alone
+    EXPECT_TRUE(near_rgb(pixel(q[0], q[1]), {200, 100, 0, 255}, 0));
 }
 
 TEST_F(Layers, TheSecondLayerIsASphereMapInBothCoordinates) {
