@@ -96,5 +96,21 @@ TEST(WalkKeys, EveryWalkingKeyOwnsItsFactor) {
     EXPECT_DOUBLE_EQ(tasten.speed_right, 0.1);
 }
 
+TEST(WalkKeys, ShiftWinsOverCtrl) {
+    FakePlatform platform;
+    World world;
+    world.add_objekt().pos[4] = 120;
+    TTasten tasten(world, platform);
+    platform.press(Key::W);
+    platform.press(Key::Shift);
+    platform.press(Key::Ctrl);
+    tasten.OTasten();
+    tasten.OTasten();
+    const double s = std::sin(120 * std::numbers::pi / 180),
+                 c = std::cos(120 * std::numbers::pi / 180);
+    EXPECT_NEAR(world.objekte[0]->pos[0], -0.1 * 0.12 * s, 1e-12);
+    EXPECT_NEAR(world.objekte[0]->pos[2], -0.1 * 0.12 * c, 1e-12);
+}
+
 }  // namespace
 }  // namespace umo
