@@ -93,6 +93,41 @@ TEST_F(KiTiming, AKnockedBackZombieThatWalksOnShowsTheWalksFirstPoseAtOnce) {
     EXPECT_NEAR(z.punkte[0].y, 0, 1e-9);
 }
 
+TEST_F(KiTiming, ADyingZombieTakesTheFirstPoseOfItsDeathAtOnce) {
+    add_marker_at_bearing(0, 30, 0);
+    build();
+    silence();
+    platform.set_ticks(kNow);
+    TObjekt& z = zombie(0);
+    z.punkte[0].y = 5;  // a pose from the walk it was in
+    z.hp = 0;
+    z.stage = 4;
+    ki->anim_controlcenter();
+    EXPECT_EQ(z.hp, -10);
+    EXPECT_NEAR(z.punkte[0].y, 0, 1e-9);
+}
+
+TEST_F(KiTiming, AStaggeringZombieTakesTheStartledPoseAtOnceAndGoesOnFrom850) {
+    add_marker_at_bearing(0, 30, 0);
+    build();
+    silence();
+    platform.set_ticks(kNow);
+    TObjekt& z = zombie(0);
+    z.stage = 12;
+    ki->anim_controlcenter();  // begins the knock-back
+    platform.advance(kZombieKickedLength);
+    ki->anim_controlcenter();
+    EXPECT_NEAR(z.punkte[0].y, kZombiePoseY, 1e-9);  // its end
+    rng.queue(5, {1});
+    platform.advance(1);
+    ki->anim_controlcenter();
+    EXPECT_EQ(z.stage, 6);
+    EXPECT_NEAR(z.punkte[0].y, 0, 1e-9);  // the startled animation, just started
+    platform.advance(50);
+    ki->anim_controlcenter();
+    EXPECT_NEAR(z.punkte[0].y, kZombiePoseY * 900 / kZombieStartledLength, 1e-9);
+}
+
 }  // namespace
 
 }  // namespace umo::test
