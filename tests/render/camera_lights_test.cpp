@@ -133,5 +133,19 @@ TEST_F(CameraAndLights, ASkippedLightLeavesTheNumbersOfTheOthers) {
     EXPECT_NEAR(got[2], 3, 1e-5);
 }
 
+TEST_F(CameraAndLights, ThePlayerObjectIsTheCameraAndIsNeverDrawn) {
+    // A mesh on the player that would stand right in front of the view.
+    TObjekt& square = add_square(4, 1);
+    TObjekt& player = *world.objekte[0];
+    player.punkte = square.punkte;
+    player.flache = square.flache;
+    player.light = false;
+    player.visible = true;
+    square.visible = false;
+    draw_frames(1);
+    const auto p = project(0.5, 0.5, 4);
+    EXPECT_TRUE(near_rgb(pixel(p[0], p[1]), {0, 0, 0, 255}, 0));
+}
+
 }  // namespace
 }  // namespace umo
