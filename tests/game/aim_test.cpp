@@ -118,11 +118,26 @@ TEST_F(Aim, ShotsPassOverDyingAndDeadZombies) {
 }
 
 TEST_F(Aim, AnIndexOutsideTheObjectsIsNoTarget) {
+    // A zombie straight ahead that any real target index would reach.
+    add_marker_at_bearing(0, 3, 0);
     build();
+    zombie(0).stage = 1;
+    const size_t objects = world.objekte.size();
+    const auto player_pos = player().pos;
+    rng.asked.clear();
     vrask->hit(-1);
-    vrask->hit(static_cast<int32_t>(world.objekte.size()));
-    vrask->Treff(static_cast<int32_t>(world.objekte.size()));
-    SUCCEED();
+    vrask->hit(static_cast<int32_t>(objects));
+    vrask->Treff(static_cast<int32_t>(objects));
+    vrask->Treff(-1);
+    EXPECT_EQ(world.objekte.size(), objects);
+    EXPECT_EQ(zombie(0).hp, 100);
+    EXPECT_EQ(zombie(0).stage, 1);
+    EXPECT_TRUE(zombie(0).listed);
+    EXPECT_EQ(player().pos, player_pos);
+    EXPECT_EQ(player().hp, 100);
+    EXPECT_TRUE(rng.asked.empty());  // no damage was drawn
+    vrask->hit(vrask->ob_l2);        // while the real index still hits
+    EXPECT_LT(zombie(0).hp, 100);
 }
 
 }  // namespace
