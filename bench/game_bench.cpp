@@ -21,6 +21,7 @@
 #include "render/orender.h"
 #include "scene/world.h"
 #include "support/gl_test_context.h"
+#include "support/temp_dir.h"
 #include "writers/binary_writer.h"
 #include "writers/wav_writer.h"
 
@@ -34,17 +35,13 @@ constexpr int kFrames = 240;
 
 // The shooter's files: the demo's meshes, materials and animations, and
 // short sounds (the game sounds are never positioned, their content does not matter).
-fs::path write_game_dir() {
-    std::string pattern = (fs::temp_directory_path() / "umo-game-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-    const fs::path dir = pattern;
+void write_game_dir(const fs::path& dir) {
     write_demo_actors(dir.string());
     fs::create_directories(dir / "data" / "sounds");
     const auto wav = write_wav_file(1, 22050, 16, pcm16_bytes(std::vector<int16_t>(2205)));
     for (const char* name : {"G_1", "G_2", "G_3", "G_4", "Z_1", "Z_2", "Z_3", "P_1"}) {
         write_bytes_file((dir / "data" / "sounds" / (std::string(name) + ".wav")).string(), wav);
     }
-    return dir;
 }
 
 double ms_since(Clock::time_point start) {
@@ -106,7 +103,9 @@ Figures run(test::GlTestContext& gl, const fs::path& dir, int zombies) {
 int main() {
     setenv("ALSOFT_DRIVERS", "null", 0);
     umo::test::GlTestContext gl(1280, 720);
-    const auto dir = umo::write_game_dir();
+    const umo::test::TempDir temp("umo-game-bench");
+    const auto& dir = temp.path();
+    umo::write_game_dir(dir);
     std::printf("game module per frame (diverses, Ki, lifecheck), %d frames, 1280 x 720\n",
                 umo::kFrames);
     std::printf("%8s %12s %14s %14s %10s\n", "zombies", "triangles", "game ms/frame",
@@ -116,6 +115,5 @@ int main() {
         std::printf("%8d %12zu %14.4f %14.3f %9.1f%%\n", zombies, f.triangles, f.game_ms, f.draw_ms,
                     100.0 * f.game_ms / f.draw_ms);
     }
-    std::filesystem::remove_all(dir);
     return 0;
 }

@@ -23,6 +23,7 @@
 #include "render/orender.h"
 #include "scene/world.h"
 #include "support/gl_test_context.h"
+#include "support/temp_dir.h"
 #include "writers/binary_writer.h"
 #include "writers/wav_writer.h"
 
@@ -56,17 +57,13 @@ struct Figures {
     size_t objekte = 0;
 };
 
-fs::path write_game_dir() {
-    std::string pattern = (fs::temp_directory_path() / "umo-scale-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-    const fs::path dir = pattern;
+void write_game_dir(const fs::path& dir) {
     write_demo_actors(dir.string());
     fs::create_directories(dir / "data" / "sounds");
     const auto wav = write_wav_file(1, 22050, 16, pcm16_bytes(std::vector<int16_t>(2205)));
     for (const char* name : {"G_1", "G_2", "G_3", "G_4", "Z_1", "Z_2", "Z_3", "P_1"}) {
         write_bytes_file((dir / "data" / "sounds" / (std::string(name) + ".wav")).string(), wav);
     }
-    return dir;
 }
 
 // Gentle rolling ground: neighbouring cells differ by far less than a step.
@@ -227,7 +224,9 @@ void print(const char* what, const LevelSize& size, const Figures& f) {
 int main() {
     setenv("ALSOFT_DRIVERS", "null", 0);
     umo::test::GlTestContext gl(64, 64);
-    const auto dir = umo::write_game_dir();
+    const umo::test::TempDir temp("umo-scale-bench");
+    const auto& dir = temp.path();
+    umo::write_game_dir(dir);
     std::printf(
         "per frame: physics for the player and %d zombies, %d transform animations, "
         "game module (diverses, Ki, lifecheck)\n",
@@ -246,6 +245,5 @@ int main() {
             print(physics ? "objects" : "no-phys", size, umo::run(gl, dir, size));
         }
     }
-    std::filesystem::remove_all(dir);
     return 0;
 }

@@ -31,6 +31,7 @@
 #include "scene/compiler.h"
 #include "scene/world.h"
 #include "support/gl_test_context.h"
+#include "support/temp_dir.h"
 #include "writers/binary_writer.h"
 #include "writers/image_writers.h"
 
@@ -92,8 +93,8 @@ void make_level(World& world, int triangles, bool listed) {
         make_patch(o);
         o.texture = 0;
         o.listed = listed;
-        o.pos = {(i % side - side / 2.0) * 1.2, (i / side - side / 2.0) * 0.7, -10.0 - side, 0,
-                 0, 0};
+        o.pos = {
+            (i % side - side / 2.0) * 1.2, (i / side - side / 2.0) * 0.7, -10.0 - side, 0, 0, 0};
     }
     world.lichter.push_back(std::make_unique<TLicht>());
     world.lichter[0]->sektion = 0;
@@ -254,9 +255,8 @@ int main() {
     FakePlatform platform(kWidth, kHeight);
     World world;
     TORender orender(world, platform);
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("umo-render-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    const test::TempDir temp("umo-render-bench");
+    const std::filesystem::path& dir = temp.path();
     write_bytes_file((dir / "messages.txt").string(), {});
     const std::unique_ptr<AudioDevice> audio = silent_audio(platform);
     TCompiler compiler(world, platform, orender, *audio, dir.string());

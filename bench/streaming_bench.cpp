@@ -26,6 +26,7 @@
 #include "render/texture_loader.h"
 #include "scene/world.h"
 #include "support/gl_test_context.h"
+#include "support/temp_dir.h"
 #include "writers/image_writers.h"
 
 namespace {
@@ -67,22 +68,7 @@ std::vector<uint8_t> texture_jpeg(int variant) {
     return write_jpeg(kSide, kSide, rgb, 90);
 }
 
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "umo-streaming-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string path() const { return path_.string(); }
-
-  private:
-    fs::path path_;
-};
+using test::TempDir;
 
 // A strip of triangles standing for one object of the sector being textured.
 void add_strip(TObjekt& o, int triangles) {
@@ -140,7 +126,7 @@ class Bench {
         world_.stream_state = 0;
 
         const std::vector<uint8_t> pack = write_texture_pack(pack_entries);
-        std::ofstream(dir_.path() + "/textures.ums", std::ios::binary)
+        std::ofstream(dir_.file("textures.ums"), std::ios::binary)
             .write(reinterpret_cast<const char*>(pack.data()),
                    static_cast<std::streamsize>(pack.size()));
         pack_bytes_ = pack.size();

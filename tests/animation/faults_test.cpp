@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <limits>
 
 #include "animation_fixture.h"
-#include "writers/binary_writer.h"
+#include "support/temp_dir.h"
 #include "writers/level_writers.h"
 
 namespace umo::test {
@@ -136,12 +134,9 @@ TEST_F(AnimationTest, ShortListsFromAFile) {
     written.keys = {1000, 0};
     written.pos = {Pose{10, 0, 0, 0, 0, 0}};
     written.punkte = {{{1, 1, 1}}};
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("umo_short_lists_" + std::to_string(getpid()) + ".anim");
-    write_bytes_file(path.string(), write_animation_file(written));
+    const TempDir dir("umo-animation");
     TAnimation& a = world.add_animation();
-    a.load(path.string());
-    std::filesystem::remove(path);
+    a.load(dir.write("short.anim", write_animation_file(written)));
     a.objekt = "x";
     TObjekt& o = add_object("x");
     o.pos = kMarked;

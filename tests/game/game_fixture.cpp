@@ -1,7 +1,6 @@
 #include "game/game_fixture.h"
 
 #include <AL/al.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <numbers>
@@ -118,16 +117,8 @@ void write_game_data(const fs::path& dir) {
     }
 }
 
-GameDir::GameDir() {
-    std::string pattern = (fs::temp_directory_path() / "umo-game-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-    path_ = pattern;
-    write_game_data(path_);
-}
-
-GameDir::~GameDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
+GameDir::GameDir() : TempDir("umo-game") {
+    write_game_data(path());
 }
 
 void ScriptedRandom::queue(int32_t range, std::vector<int32_t> values) {

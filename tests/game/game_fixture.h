@@ -19,6 +19,7 @@
 #include "scene/world.h"
 #include "support/gl_test_context.h"
 #include "support/stepping_clock.h"
+#include "support/temp_dir.h"
 
 namespace umo::test {
 
@@ -42,16 +43,9 @@ constexpr double kZombiePoseY = 7.0;
 void write_game_data(const std::filesystem::path& dir);
 
 // A fresh directory holding the game data, removed with the object.
-class GameDir {
+class GameDir : public TempDir {
   public:
     GameDir();
-    ~GameDir();
-    GameDir(const GameDir&) = delete;
-    GameDir& operator=(const GameDir&) = delete;
-    std::string path() const { return path_.string(); }
-
-  private:
-    std::filesystem::path path_;
 };
 
 // Random numbers a test lays out: the next value for each range, 0 when

@@ -9,15 +9,15 @@
 #include "platform/input_record.h"
 #include "platform/recording_platform.h"
 #include "platform/replay_platform.h"
+#include "support/temp_dir.h"
 
 namespace umo {
 
 namespace {
 
 std::string temp_record(const std::string& name) {
-    return (std::filesystem::temp_directory_path() /
-            ("umo-input-" + std::to_string(::getpid()) + "-" + name))
-        .string();
+    static const test::TempDir dir("umo-input");
+    return dir.file(name);
 }
 
 // A small program over a platform: it reads the clock at start-up, turns a

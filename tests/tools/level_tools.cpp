@@ -2,35 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <array>
 #include <filesystem>
 #include <sstream>
 
+#include "support/temp_dir.h"
+
 namespace umo::test {
-
-namespace {
-
-class ProcessDir {
-  public:
-    explicit ProcessDir(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() /
-                ("umo-level-tools-" + name + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ProcessDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string path() const { return path_.string(); }
-
-  private:
-    std::filesystem::path path_;
-};
-
-}  // namespace
 
 ToolRun run_tool(const ToolArgs& args) {
     std::ostringstream out, err;
@@ -39,18 +18,18 @@ ToolRun run_tool(const ToolArgs& args) {
 }
 
 const std::string& demo_game_dir() {
-    static const ProcessDir dir("demo");
+    static const TempDir dir("umo-level-tools-demo");
     static const std::string path = [] {
-        const ToolRun r = run_tool({"demo", dir.path()});
+        const ToolRun r = run_tool({"demo", dir.path().string()});
         EXPECT_EQ(r.status, 0) << r.err;
-        return dir.path();
+        return dir.path().string();
     }();
     return path;
 }
 
 const std::string& scratch_dir() {
-    static const ProcessDir dir("scratch");
-    static const std::string path = dir.path();
+    static const TempDir dir("umo-level-tools-scratch");
+    static const std::string path = dir.path().string();
     return path;
 }
 
