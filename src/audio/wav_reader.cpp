@@ -6,6 +6,7 @@
 #include "audio/wav_convert.h"
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/little_endian.h"
 
 namespace umo {
 
@@ -19,15 +20,6 @@ constexpr size_t kExtensibleFmtSize = 40;
 // The tail of the sub-format GUID every PCM and float extension shares.
 constexpr uint8_t kSubFormatTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                         0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
-
-uint16_t u16_at(std::span<const uint8_t> b, size_t at) {
-    return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
-}
-
-uint32_t u32_at(std::span<const uint8_t> b, size_t at) {
-    return uint32_t{b[at]} | uint32_t{b[at + 1]} << 8 | uint32_t{b[at + 2]} << 16 |
-           uint32_t{b[at + 3]} << 24;
-}
 
 bool is_id(std::span<const uint8_t> id, const char* text) {
     return std::memcmp(id.data(), text, 4) == 0;
@@ -62,7 +54,7 @@ Chunks walk_chunks(std::span<const uint8_t> file) {
     size_t at = 12;
     while (file.size() - at >= 8) {
         const auto id = file.subspan(at, 4);
-        const uint32_t size = u32_at(file, at + 4);
+        const uint32_t size = le32_at(file, at + 4);
         at += 8;
         const bool cut_off = size > file.size() - at;
         const auto body = file.subspan(at, cut_off ? file.size() - at : size_t{size});
@@ -86,17 +78,17 @@ WavResult refuse(const std::string& name, const std::string& reason) {
 
 // The sample format the fmt chunk describes, or the reason it cannot play.
 std::optional<std::string> read_format(std::span<const uint8_t> fmt, Format& out) {
-    uint16_t tag = u16_at(fmt, 0);
-    const uint16_t channels = u16_at(fmt, 2);
-    const uint32_t rate = u32_at(fmt, 4);
-    const uint16_t bits = u16_at(fmt, 14);
+    uint16_t tag = le16_at(fmt, 0);
+    const uint16_t channels = le16_at(fmt, 2);
+    const uint32_t rate = le32_at(fmt, 4);
+    const uint16_t bits = le16_at(fmt, 14);
     if (tag == kTagExtensible) {
         if (fmt.size() < kExtensibleFmtSize) return "Its format extension is incomplete.";
         if (std::memcmp(fmt.data() + 26, kSubFormatTail, sizeof kSubFormatTail) != 0) {
             return "Its sample format is not supported.";
         }
-        out.layout.channel_mask = u32_at(fmt, 20);
-        tag = u16_at(fmt, 24);
+        out.layout.channel_mask = le32_at(fmt, 20);
+        tag = le16_at(fmt, 24);
     }
     if (tag != kTagPcm && tag != kTagFloat) {
         return "Compressed sound (format tag " + std::to_string(tag) + ") is not supported.";

@@ -1,28 +1,19 @@
 #include "core/file_io.h"
 
-#include <cstdio>
-#include <memory>
-
-#include "core/error.h"
+#include "core/file_handle.h"
 #include "core/text.h"
 
 namespace umo {
 
-namespace {
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-}  // namespace
-
 std::vector<uint8_t> read_file_bytes(const std::string& path) {
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
-    if (!f) throw file_open_error(path);
-    std::vector<uint8_t> data;
+    FileHandle f = FileHandle::open_read(path);
+    // One read into a buffer of the file's length; a file that is not a
+    // regular one (or grows meanwhile) is read on in steps to its end.
+    std::vector<uint8_t> data(f.size());
+    data.resize(f.read(data.data(), data.size()));
     uint8_t chunk[1 << 16];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) {
-        data.insert(data.end(), chunk, chunk + n);
-    }
+    while ((n = f.read(chunk, sizeof chunk)) > 0) data.insert(data.end(), chunk, chunk + n);
     return data;
 }
 
