@@ -18,19 +18,7 @@ std::vector<uint8_t> read_file_bytes(const std::string& path) {
 }
 
 std::vector<std::string> read_text_lines(const std::string& path) {
-    const std::vector<uint8_t> data = read_file_bytes(path);
-    std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(decode_text_line(line));
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
+    return text_lines(read_file_bytes(path));
 }
 
 }  // namespace umo

@@ -132,6 +132,21 @@ std::u16string utf8_to_utf16(std::string_view utf8) {
     return out;
 }
 
+std::vector<std::string> text_lines(std::span<const uint8_t> bytes) {
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(decode_text_line(line));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
 std::string decode_text_line(std::string_view bytes) {
     if (is_valid_utf8(bytes)) return std::string(bytes);
     return cp1252_to_utf8(bytes);
