@@ -58,6 +58,14 @@ void BinaryReader::fill(const char* what) {
     if (window_size_ == tail) fail(what);
 }
 
+void BinaryReader::read_direct(uint8_t* out, size_t n, const char* what) {
+    const size_t got = file_->read(out, n);
+    offset_ += got;
+    window_begin_ = offset_;
+    window_size_ = 0;
+    if (got != n) fail(what);
+}
+
 void BinaryReader::require(size_t n, const char* what) const {
     if (n > remaining()) fail(what);
 }
@@ -68,6 +76,8 @@ void BinaryReader::bytes(void* out, size_t n, const char* what) {
     while (n > 0) {
         if (available() == 0) {
             if (!file_) fail(what);
+            // Large blocks go straight from the file to their place.
+            if (n >= buffer_.size()) return read_direct(dst, n, what);
             fill(what);
         }
         const size_t take = n < available() ? n : available();

@@ -67,6 +67,7 @@ class BinaryReader {
     void require(size_t n, const char* what) const;
     size_t available() const { return window_begin_ + window_size_ - offset_; }
     void fill(const char* what);
+    void read_direct(uint8_t* out, size_t n, const char* what);
 
     std::string name_;
     std::optional<FileHandle> file_;
