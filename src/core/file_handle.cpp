@@ -1,25 +1,22 @@
 #include "core/file_handle.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include "core/error.h"
 
 namespace umo {
 
+// A directory opens for reading too, and claims a length of 2^63 - 1 bytes;
+// a pipe or a device would block or never end. Only plain files are read.
 FileHandle FileHandle::open_read(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) throw file_open_error(path);
-    return FileHandle(f);
-}
-
-uint64_t FileHandle::size() {
-    uint64_t size = 0;
-    if (fseeko(file_.get(), 0, SEEK_END) == 0) {
-        const off_t end = ftello(file_.get());
-        size = end > 0 ? static_cast<uint64_t>(end) : 0;
+    FileHandle f(std::fopen(path.c_str(), "rb"));
+    struct stat st;
+    if (!f.file_ || fstat(fileno(f.file_.get()), &st) != 0 || !S_ISREG(st.st_mode)) {
+        throw file_open_error(path);
     }
-    seek(0);
-    return size;
+    f.size_ = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
+    return f;
 }
 
 bool FileHandle::seek(uint64_t offset) {

@@ -10,11 +10,12 @@ namespace umo {
 // An open file for reading, closed with the object.
 class FileHandle {
   public:
-    // Fails with the file-open error naming path when it cannot be opened.
+    // Fails with the file-open error naming path when it cannot be opened or
+    // is no plain file (a directory, a pipe, a device).
     static FileHandle open_read(const std::string& path);
 
-    // The file's length in bytes (0 when it cannot be told); moves to its start.
-    uint64_t size();
+    // The file's length in bytes when it was opened.
+    uint64_t size() const { return size_; }
     // False when the position cannot be set.
     bool seek(uint64_t offset);
     // How many of n bytes could be read.
@@ -26,6 +27,7 @@ class FileHandle {
     };
     explicit FileHandle(std::FILE* f) : file_(f) {}
     std::unique_ptr<std::FILE, Closer> file_;
+    uint64_t size_ = 0;
 };
 
 }  // namespace umo

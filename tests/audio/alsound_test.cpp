@@ -248,6 +248,17 @@ TEST_F(SoundTest, MissingFileFailsNamingTheStoredPath) {
     }
 }
 
+TEST_F(SoundTest, APathNamingAFolderFailsLikeAMissingFile) {
+    const test::SoundDir dir;
+    const std::string folder = std::filesystem::path(dir.write("x.wav", {})).parent_path();
+    try {
+        TALSound s(*device, "data\\sounds", folder);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), file_open_error("data\\sounds").what());
+    }
+}
+
 TEST(SilentDevice, SoundsLoadAndTheirOperationsDoNothing) {
     FakePlatform platform;
     test::SoundDir dir;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/error.h"
+#include "core/file_io.h"
 #include "writers/binary_writer.h"
 
 namespace umo {
@@ -175,6 +176,20 @@ INSTANTIATE_TEST_SUITE_P(FileAndMemory, Reader, ::testing::Bool(),
 TEST(BinaryReaderFile, AMissingFileGivesTheFileOpenError) {
     EXPECT_EQ(error_of([] { BinaryReader::open_file("/nonexistent/umo/level.umg"); }),
               file_open_error("/nonexistent/umo/level.umg").what());
+}
+
+// A directory opens for reading and claims a length of 2^63 - 1 bytes: a
+// level's sound path naming a folder once asked for that much memory.
+TEST(BinaryReaderFile, ADirectoryOrADeviceIsNoFileToRead) {
+    char name[] = "/tmp/umo-reader-dir-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const std::string dir = name;
+    for (const std::string& path : {dir, std::string("/dev/zero")}) {
+        const std::string expected = file_open_error(path).what();
+        EXPECT_EQ(error_of([&] { read_file_bytes(path); }), expected);
+        EXPECT_EQ(error_of([&] { BinaryReader::open_file(path); }), expected);
+    }
+    rmdir(name);
 }
 
 TEST(BinaryReaderText, TextFieldsTakeTheirLengthByteAndWindows1252) {
