@@ -1,16 +1,17 @@
 // Load time and memory of a large game file: about a million triangles in a
-// few hundred objects. Prints the time the reader takes, the time a plain
-// read of the same bytes takes, and the reader's peak memory above the
-// process's baseline next to the file's size.
+// few hundred objects. Prints the time the reader takes, the time of one read
+// of the whole file into a buffer sized from its length, and the reader's
+// peak memory above the process's baseline next to the file's size.
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
-#include "core/file_io.h"
+#include "core/file_handle.h"
 #include "core/random.h"
 #include "scene/game_file.h"
 #include "writers/level_writers.h"
@@ -36,7 +37,8 @@ std::unique_ptr<umo::TObjekt> grid_object(umo::Random& random, int n, int index)
         for (int x = 0; x < n; ++x) {
             const int a = z * (n + 1) + x + 1, b = a + 1, c = a + n + 1, d = c + 1;
             o->flache.push_back(Face{Corner{a, 0, 0}, Corner{c, 0, 1000}, Corner{b, 1000, 0}});
-            o->flache.push_back(Face{Corner{b, 1000, 0}, Corner{c, 0, 1000}, Corner{d, 1000, 1000}});
+            o->flache.push_back(
+                Face{Corner{b, 1000, 0}, Corner{c, 0, 1000}, Corner{d, 1000, 1000}});
             o->flachnormals.push_back({0, 1, 0});
             o->flachnormals.push_back({0, 1, 0});
         }
@@ -83,17 +85,24 @@ int measure(const std::string& path) {
     });
     const long peak_kib = status_kib("VmHWM:");
 
+    // The floor for any reader: the bytes in memory, with no decoding.
     size_t read_bytes = 0;
-    const double read_s = seconds([&] { read_bytes = umo::read_file_bytes(path).size(); });
+    const double read_s = seconds([&] {
+        umo::FileHandle f = umo::FileHandle::open_read(path);
+        std::vector<uint8_t> buffer(f.size());
+        read_bytes = f.read(buffer.data(), buffer.size());
+    });
 
     std::printf("game file: %zu objects, %zu triangles, %.1f MiB\n", objects, faces, file_mib);
     std::printf("read_game_file: %.3f s\n", load_s);
-    std::printf("plain read of the bytes: %.3f s (%zu bytes)\n", read_s, read_bytes);
-    std::printf("load / plain read: %.2f (goal: at most 2.0)\n", load_s / read_s);
+    std::printf("one sized read of the file: %.3f s (%zu bytes)\n", read_s, read_bytes);
+    std::printf("load / sized read: %.2f (goal: at most 1.5)\n", load_s / read_s);
     if (peak_ok) {
         const double peak_mib = double(peak_kib - base_kib) / 1024;
-        std::printf("peak memory of the load above baseline: %.1f MiB = %.2f x the file (goal: at most 1.5)\n",
-                    peak_mib, peak_mib / file_mib);
+        std::printf(
+            "peak memory of the load above baseline: %.1f MiB = %.2f x the file (goal: at most "
+            "1.5)\n",
+            peak_mib, peak_mib / file_mib);
     } else {
         std::printf("peak memory: not measurable here (/proc/self/clear_refs not writable)\n");
     }
@@ -102,7 +111,8 @@ int measure(const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "measure") return measure(argv[2]);
-    const std::string path = (std::filesystem::temp_directory_path() / "umo-load-bench.umg").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "umo-load-bench.umg").string();
     const int objects = 300, n = 41;  // 300 x 2 x 41^2 = 1 008 600 triangles
     {
         umo::Random random(1);
@@ -111,7 +121,8 @@ int main(int argc, char** argv) {
         for (int i = 1; i < objects; ++i) g.objekte.push_back(grid_object(random, n, i));
         const auto bytes = umo::write_game_file(g);
         std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
     const std::string command = std::string(argv[0]) + " measure " + path;
     const int status = std::system(command.c_str());

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Checks the layering, builds everything and runs every test, then runs the
-# tests again from a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# tests again from a build with AddressSanitizer and UndefinedBehaviorSanitizer,
+# then fuzzes every reader briefly (FUZZ_SECONDS each, default 20) so that a
+# reader that crashes on a known kind of input fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
@@ -17,3 +19,5 @@ bash "$root/scripts/build.sh" "$root/build-asan" -DUMO_SANITIZE=ON -DUMO_BENCHMA
 # The GL driver keeps allocations until exit, so leak detection stays off.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -LE e2e
+
+bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"

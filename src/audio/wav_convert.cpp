@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+
+#include "core/little_endian.h"
 
 namespace umo {
 
@@ -36,14 +37,7 @@ std::vector<Side> channel_sides(const SampleLayout& layout) {
 // One sample as a value in [-1, 1].
 double decode_sample(const uint8_t* p, const SampleLayout& layout) {
     if (layout.is_float) {
-        double v;
-        if (layout.bytes == 4) {
-            float f;
-            std::memcpy(&f, p, sizeof f);
-            v = f;
-        } else {
-            std::memcpy(&v, p, sizeof v);
-        }
+        const double v = layout.bytes == 4 ? le_f32(p) : le_f64(p);
         return std::isnan(v) ? 0.0 : std::clamp(v, -1.0, 1.0);
     }
     if (layout.bytes == 1) return (p[0] - 128) / 128.0;

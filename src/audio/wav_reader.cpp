@@ -6,6 +6,7 @@
 #include "audio/wav_convert.h"
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/little_endian.h"
 
 namespace umo {
 
@@ -19,22 +20,6 @@ constexpr size_t kExtensibleFmtSize = 40;
 // The tail of the sub-format GUID every PCM and float extension shares.
 constexpr uint8_t kSubFormatTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                         0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
-
-uint16_t u16_at(std::span<const uint8_t> b, size_t at) {
-    return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
-}
-
-uint32_t u32_at(std::span<const uint8_t> b, size_t at) {
-    return uint32_t{b[at]} | uint32_t{b[at + 1]} << 8 | uint32_t{b[at + 2]} << 16 |
-           uint32_t{b[at + 3]} << 24;
-}
-
-// Chunk identifiers as text, unprintable bytes shown as '?'.
-std::string chunk_name(std::span<const uint8_t> id) {
-    std::string s;
-    for (uint8_t c : id) s += (c >= 0x20 && c < 0x7F) ? static_cast<char>(c) : '?';
-    return s;
-}
 
 bool is_id(std::span<const uint8_t> id, const char* text) {
     return std::memcmp(id.data(), text, 4) == 0;
@@ -54,29 +39,29 @@ struct Chunks {
     throw Error("\"" + name + "\" " + what);
 }
 
+bool is_riff_wave(std::span<const uint8_t> file) {
+    return file.size() >= 12 && is_id(file.subspan(0, 4), "RIFF") &&
+           is_id(file.subspan(8, 4), "WAVE");
+}
+
 // Walks every chunk after the RIFF header; a later chunk of a kind replaces
-// an earlier one. Bytes too few for another chunk header end the walk.
-Chunks walk_chunks(std::span<const uint8_t> file, const std::string& name) {
-    if (file.size() < 12 || !is_id(file.subspan(0, 4), "RIFF") ||
-        !is_id(file.subspan(8, 4), "WAVE")) {
-        fail(name, "is not a RIFF WAVE file.");
-    }
+// an earlier one. Other programs leave cut-off chunks behind the samples (a
+// tag, a truncated list) and write "data" sizes larger than what follows:
+// a chunk that runs past the end ends the walk, a "data" chunk keeping the
+// bytes that are there. Sizes are unsigned, as those programs write them.
+Chunks walk_chunks(std::span<const uint8_t> file) {
     Chunks chunks;
     size_t at = 12;
     while (file.size() - at >= 8) {
         const auto id = file.subspan(at, 4);
-        const auto size = static_cast<int32_t>(u32_at(file, at + 4));
-        const std::string where = "chunk \"" + chunk_name(id) + "\" at byte " + std::to_string(at);
-        if (size < 0) fail(name, where + " has a negative size.");
+        const uint32_t size = le32_at(file, at + 4);
         at += 8;
-        if (size_t(size) > file.size() - at) {
-            fail(name, where + " has a size of " + std::to_string(size) +
-                           " bytes, more than the file holds.");
-        }
-        const auto body = file.subspan(at, size_t(size));
-        if (is_id(id, "fmt ")) chunks.fmt = FmtChunk{body, at - 8};
+        const bool cut_off = size > file.size() - at;
+        const auto body = file.subspan(at, cut_off ? file.size() - at : size_t{size});
         if (is_id(id, "data")) chunks.data = body;
-        at += size_t(size);
+        if (is_id(id, "fmt ")) chunks.fmt = FmtChunk{body, at - 8};
+        if (cut_off) break;
+        at += size_t{size};
         if (size % 2 != 0 && at < file.size()) ++at;  // pad byte
     }
     return chunks;
@@ -93,17 +78,17 @@ WavResult refuse(const std::string& name, const std::string& reason) {
 
 // The sample format the fmt chunk describes, or the reason it cannot play.
 std::optional<std::string> read_format(std::span<const uint8_t> fmt, Format& out) {
-    uint16_t tag = u16_at(fmt, 0);
-    const uint16_t channels = u16_at(fmt, 2);
-    const uint32_t rate = u32_at(fmt, 4);
-    const uint16_t bits = u16_at(fmt, 14);
+    uint16_t tag = le16_at(fmt, 0);
+    const uint16_t channels = le16_at(fmt, 2);
+    const uint32_t rate = le32_at(fmt, 4);
+    const uint16_t bits = le16_at(fmt, 14);
     if (tag == kTagExtensible) {
         if (fmt.size() < kExtensibleFmtSize) return "Its format extension is incomplete.";
         if (std::memcmp(fmt.data() + 26, kSubFormatTail, sizeof kSubFormatTail) != 0) {
             return "Its sample format is not supported.";
         }
-        out.layout.channel_mask = u32_at(fmt, 20);
-        tag = u16_at(fmt, 24);
+        out.layout.channel_mask = le32_at(fmt, 20);
+        tag = le16_at(fmt, 24);
     }
     if (tag != kTagPcm && tag != kTagFloat) {
         return "Compressed sound (format tag " + std::to_string(tag) + ") is not supported.";
@@ -162,7 +147,8 @@ const char* wav_format_name(WavFormat format) {
 }
 
 WavResult read_wav(std::span<const uint8_t> file, const std::string& name) {
-    const Chunks chunks = walk_chunks(file, name);
+    if (!is_riff_wave(file)) return refuse(name, "It is not a RIFF WAVE file.");
+    const Chunks chunks = walk_chunks(file);
     if (!chunks.fmt) fail(name, "has no \"fmt \" chunk.");
     if (chunks.fmt->bytes.size() < kFmtSize) {
         fail(name, "chunk \"fmt \" at byte " + std::to_string(chunks.fmt->offset) +

@@ -40,9 +40,10 @@ struct WavResult {
 };
 
 // Reads a whole WAV file held in memory; name is the file named in messages.
-// A file that is not RIFF/WAVE, a chunk whose size is negative or runs past
-// the end, and a missing or short "fmt " chunk fail with an Error naming the
-// file. Compressed or otherwise unplayable sample formats are refused.
+// A chunk that runs past the end ends the walk (a cut-off "data" chunk keeps
+// the whole frames present). A missing or short "fmt " chunk fails with an
+// Error naming the file; a file that is not RIFF/WAVE and compressed or
+// otherwise unplayable sample formats are refused.
 WavResult read_wav(std::span<const uint8_t> file, const std::string& name);
 
 // Reads the file at path; messages and the file-open error name shown_name.

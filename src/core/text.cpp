@@ -7,10 +7,10 @@ namespace umo {
 namespace {
 
 // Windows-1252 0x80..0x9F; 0 marks the five undefined bytes (kept as C1 controls).
-constexpr char16_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char32_t cp1252_char(uint8_t b) {
     if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0) return kHigh[b - 0x80];
@@ -69,6 +69,24 @@ bool next_code_point(std::string_view s, size_t& i, char32_t& out) {
     return true;
 }
 
+// The one walk over UTF-8 text: calls step with each code point, or with
+// U+FFFD and false for a byte that starts no valid sequence (which is then
+// passed over alone). Stops early when step returns false.
+template <class Step>
+bool each_code_point(std::string_view s, Step step) {
+    size_t i = 0;
+    while (i < s.size()) {
+        char32_t c;
+        const bool valid = next_code_point(s, i, c);
+        if (!valid) {
+            c = 0xFFFD;
+            ++i;
+        }
+        if (!step(c, valid)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string cp1252_to_utf8(std::string_view bytes) {
@@ -80,14 +98,7 @@ std::string cp1252_to_utf8(std::string_view bytes) {
 
 std::string utf8_to_cp1252(std::string_view utf8) {
     std::string out;
-    size_t i = 0;
-    while (i < utf8.size()) {
-        char32_t c;
-        if (!next_code_point(utf8, i, c)) {
-            out += '?';
-            ++i;
-            continue;
-        }
+    each_code_point(utf8, [&](char32_t c, bool) {
         char byte = '?';
         if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
             byte = static_cast<char>(c);
@@ -97,28 +108,18 @@ std::string utf8_to_cp1252(std::string_view utf8) {
             }
         }
         out += byte;
-    }
+        return true;
+    });
     return out;
 }
 
 bool is_valid_utf8(std::string_view bytes) {
-    size_t i = 0;
-    char32_t c;
-    while (i < bytes.size()) {
-        if (!next_code_point(bytes, i, c)) return false;
-    }
-    return true;
+    return each_code_point(bytes, [](char32_t, bool valid) { return valid; });
 }
 
 std::u16string utf8_to_utf16(std::string_view utf8) {
     std::u16string out;
-    size_t i = 0;
-    while (i < utf8.size()) {
-        char32_t c;
-        if (!next_code_point(utf8, i, c)) {
-            c = 0xFFFD;
-            ++i;
-        }
+    each_code_point(utf8, [&](char32_t c, bool) {
         if (c >= 0x10000) {
             c -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (c >> 10));
@@ -126,8 +127,24 @@ std::u16string utf8_to_utf16(std::string_view utf8) {
         } else {
             out += static_cast<char16_t>(c);
         }
-    }
+        return true;
+    });
     return out;
+}
+
+std::vector<std::string> text_lines(std::span<const uint8_t> bytes) {
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(decode_text_line(line));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
 }
 
 std::string decode_text_line(std::string_view bytes) {

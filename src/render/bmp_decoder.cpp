@@ -5,7 +5,7 @@
 
 #include "core/error.h"
 #include "core/file_io.h"
-#include "render/byte_order.h"
+#include "core/little_endian.h"
 
 namespace umo {
 
@@ -16,7 +16,9 @@ constexpr size_t kHeadersSize = 54;  // file header and the 40-byte info header
 constexpr uint32_t kUncompressed = 0;
 constexpr uint32_t kBitfields = 3;
 
-DecodeResult refuse_data() { return DecodeResult::refused(kCaption, "Error reading bitmap data"); }
+DecodeResult refuse_data() {
+    return DecodeResult::refused(kCaption, "Error reading bitmap data");
+}
 
 struct BmpLayout {
     int32_t width = 0;

@@ -1,8 +1,8 @@
 #include "render/jpeg_decoder.h"
 
-#include <cstdio>
-
 #include <jpeglib.h>
+
+#include <cstdio>
 
 #include "core/error.h"
 #include "core/file_io.h"
@@ -21,13 +21,24 @@ namespace {
 
 void keep_quiet(j_common_ptr, int) {}
 
+// A real progressive stream has about ten scans; thousands of empty ones make
+// a small file cost seconds of decoding, so they end it early.
+void limit_scans(j_common_ptr cinfo) {
+    const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (d->input_scan_number > kMaxJpegScans) {
+        throw Error("JPEG: more than " + std::to_string(kMaxJpegScans) + " scans");
+    }
+}
+
 class Decompressor {
-public:
+  public:
     Decompressor() {
         info_.err = jpeg_std_error(&errors_);
         errors_.error_exit = throw_jpeg_error;
         errors_.emit_message = keep_quiet;
         jpeg_create_decompress(&info_);
+        progress_.progress_monitor = limit_scans;
+        info_.progress = &progress_;
     }
     ~Decompressor() { jpeg_destroy_decompress(&info_); }
     Decompressor(const Decompressor&) = delete;
@@ -36,8 +47,9 @@ public:
     jpeg_decompress_struct* operator->() { return &info_; }
     jpeg_decompress_struct* get() { return &info_; }
 
-private:
+  private:
     jpeg_error_mgr errors_{};
+    jpeg_progress_mgr progress_{};
     jpeg_decompress_struct info_{};
 };
 

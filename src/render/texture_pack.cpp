@@ -1,31 +1,13 @@
 #include "render/texture_pack.h"
 
-#include <cstdio>
-
 #include "core/error.h"
-#include "render/byte_order.h"
+#include "core/file_handle.h"
+#include "core/little_endian.h"
 #include "scene/texture.h"
 
 namespace umo {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File open_pack(const std::string& path) {
-    File f(std::fopen(path.c_str(), "rb"));
-    if (!f) throw file_open_error(path);
-    return f;
-}
-
-uint64_t file_size(std::FILE* f) {
-    if (fseeko(f, 0, SEEK_END) != 0) return 0;
-    const off_t size = ftello(f);
-    return size < 0 ? 0 : static_cast<uint64_t>(size);
-}
 
 bool ends_with(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
@@ -86,15 +68,12 @@ std::optional<PackEntry> pack_entry_in(std::span<const uint8_t> pack, int64_t n)
 }
 
 std::optional<PackEntry> pack_entry_at(const std::string& pack_path, int64_t n) {
-    const File f = open_pack(pack_path);
-    const uint64_t size = file_size(f.get());
+    FileHandle f = FileHandle::open_read(pack_path);
+    const uint64_t size = f.size();
     return walk_entries(size, 0, n, [&](uint64_t at) -> std::optional<int32_t> {
         uint8_t field[4];
-        if (at + 4 > size || fseeko(f.get(), static_cast<off_t>(at), SEEK_SET) != 0 ||
-            std::fread(field, 1, 4, f.get()) != 4) {
-            return std::nullopt;
-        }
-        return static_cast<int32_t>(le32_at(field, 0));
+        if (at + 4 > size || !f.seek(at) || f.read(field, 4) != 4) return std::nullopt;
+        return static_cast<int32_t>(le32(field));
     });
 }
 
@@ -107,10 +86,9 @@ std::optional<PackEntry> find_pack_entry(const std::string& pack_path,
 }
 
 std::vector<uint8_t> read_pack_entry(const std::string& pack_path, const PackEntry& entry) {
-    const File f = open_pack(pack_path);
+    FileHandle f = FileHandle::open_read(pack_path);
     std::vector<uint8_t> data(entry.size);
-    if (fseeko(f.get(), static_cast<off_t>(entry.offset), SEEK_SET) != 0 ||
-        std::fread(data.data(), 1, data.size(), f.get()) != data.size()) {
+    if (!f.seek(entry.offset) || f.read(data.data(), data.size()) != data.size()) {
         throw Error("\"" + pack_path + "\" ends before the entry at offset " +
                     std::to_string(entry.offset));
     }

@@ -4,6 +4,7 @@
 
 #include "core/binary_reader.h"
 #include "core/file_io.h"
+#include "core/little_endian.h"
 #include "core/paths.h"
 
 namespace umo {
@@ -15,9 +16,9 @@ constexpr uint8_t kUncompressed = 2;
 constexpr uint8_t kRunLength = 10;
 
 struct Words {
-    const char* format;      // "TGA" or "UMT"
-    const char* caption;     // refusals of the file's content
-    const char* not_found;   // the missing file
+    const char* format;     // "TGA" or "UMT"
+    const char* caption;    // refusals of the file's content
+    const char* not_found;  // the missing file
 };
 
 Words words(TgaFlavour flavour) {
@@ -87,15 +88,16 @@ DecodeResult decode_tga(std::span<const uint8_t> file, TgaFlavour flavour,
     const uint8_t id_length = header[0];
     const uint8_t colour_map_type = header[1];
     const uint8_t image_type = header[2];
-    const int32_t width = header[12] + 256 * header[13];
-    const int32_t height = header[14] + 256 * header[15];
+    const int32_t width = le16(header + 12);
+    const int32_t height = le16(header + 14);
     const uint8_t depth = header[16];
 
     if (image_type != kUncompressed && image_type != kRunLength) {
         return refuse(w, shown_path, std::string("Only 24 and 32bit ") + w.format + " supported.");
     }
     if (colour_map_type != 0) {
-        return refuse(w, shown_path, std::string("Colormapped ") + w.format + " files not supported.");
+        return refuse(w, shown_path,
+                      std::string("Colormapped ") + w.format + " files not supported.");
     }
     if (depth != 24 && depth != 32) {
         return refuse(w, shown_path,

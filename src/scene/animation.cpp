@@ -7,6 +7,10 @@ namespace umo {
 
 void TAnimation::load(const std::string& filename) {
     BinaryReader in = BinaryReader::open_file(filename);
+    load(in);
+}
+
+void TAnimation::load(BinaryReader& in) {
     TAnimation tmp = *this;
     tmp.art = in.i32("kind");
     tmp.frame = in.i32("frame");

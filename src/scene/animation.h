@@ -9,6 +9,7 @@
 
 namespace umo {
 
+class BinaryReader;
 class Random;
 
 // A key-frame animation of objects (transform or mesh) and lights.
@@ -35,6 +36,7 @@ struct TAnimation {
 
     // Reads an animation file (.anim): replaces every list and the stored flags.
     void load(const std::string& filename);
+    void load(BinaryReader& in);
     // Starts a pass at the given tick counts (read twice by the caller, as the
     // clock is read once for the start and once for the end). Without keys the
     // animation is left as it is: it has nothing to play.

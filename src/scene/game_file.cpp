@@ -127,12 +127,12 @@ GameFile read_game_file(const std::string& path, Random& random) {
 }
 
 GameFile read_game_file(BinaryReader& in, Random& random) {
-    const std::string& path = in.name();
     GameFile g;
     for (double& v : g.clear_color) v = in.f64("background colour");
 
     const int32_t objects = in.count(kObjectRecord, "objects");
-    if (objects == 0) throw Error("\"" + path + "\" holds no objects: the player object is missing.");
+    if (objects == 0)
+        throw Error("\"" + in.name() + "\" holds no objects: the player object is missing.");
     g.objekte.reserve(static_cast<size_t>(objects));
     for (int32_t i = 0; i < objects; ++i) {
         auto o = std::make_unique<TObjekt>(random);

@@ -39,10 +39,12 @@ struct GameFile {
     int32_t max_sector = 0;
 };
 
+class BinaryReader;
+
 // Reads a game file (.umg). Fails on a file that cannot be opened, one that
 // ends early or holds an impossible count, and one without a player object.
 GameFile read_game_file(const std::string& path, Random& random);
-// The same from a reader already open on the file.
+// The same from a reader over the file's bytes; messages name in.name().
 GameFile read_game_file(BinaryReader& in, Random& random);
 
 }  // namespace umo

@@ -1,21 +1,24 @@
 #include "scene/mesh_block.h"
 
+#include <type_traits>
+
 namespace umo {
 
+// Points and faces are stored exactly as they lie in memory, so whole lists
+// are read in one copy.
+static_assert(sizeof(realo) == 3 * sizeof(double) && std::is_trivially_copyable_v<realo>);
+static_assert(sizeof(Face) == 9 * sizeof(int32_t) && std::is_trivially_copyable_v<Face>);
+
 void read_points(BinaryReader& in, std::vector<realo>& out, const char* what) {
-    const int32_t n = in.count(24, what);
-    out.resize(static_cast<size_t>(n));
-    for (auto& p : out) {
-        p.x = in.f64(what);
-        p.y = in.f64(what);
-        p.z = in.f64(what);
-    }
+    const auto n = static_cast<size_t>(in.count(24, what));
+    out.resize(n);
+    in.array(reinterpret_cast<double*>(out.data()), n * 3, what);
 }
 
 void read_ints(BinaryReader& in, std::vector<int32_t>& out, const char* what) {
-    const int32_t n = in.count(4, what);
-    out.resize(static_cast<size_t>(n));
-    for (auto& v : out) v = in.i32(what);
+    const auto n = static_cast<size_t>(in.count(4, what));
+    out.resize(n);
+    in.array(out.data(), n, what);
 }
 
 void read_frames(BinaryReader& in, std::vector<std::vector<realo>>& frames, const char* what) {
@@ -32,13 +35,7 @@ void read_mesh_block(BinaryReader& in, TObjekt& o) {
     const int32_t faces = in.count(40, "faces");
     in.skip(static_cast<size_t>(faces) * 4, "corner counts");
     o.flache.resize(static_cast<size_t>(faces));
-    for (auto& face : o.flache) {
-        for (auto& c : face) {
-            c.point = in.i32("face corners");
-            c.s = in.i32("face corners");
-            c.t = in.i32("face corners");
-        }
-    }
+    in.array(reinterpret_cast<int32_t*>(o.flache.data()), o.flache.size() * 9, "face corners");
 }
 
 }  // namespace umo

@@ -7,6 +7,7 @@
 #include "core/binary_reader.h"
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/text.h"
 #include "scene/mesh_block.h"
 
 namespace umo {
@@ -38,12 +39,20 @@ intarray TObjekt::ptex(int32_t fla, int32_t pun) const {
     return {c.s, c.t};
 }
 
-doublearray TObjekt::getpos() const { return {pos[0], pos[1], pos[2]}; }
+doublearray TObjekt::getpos() const {
+    return {pos[0], pos[1], pos[2]};
+}
 
-doublearray TObjekt::getrot() const { return {pos[3], pos[4], pos[5]}; }
+doublearray TObjekt::getrot() const {
+    return {pos[3], pos[4], pos[5]};
+}
 
 void TObjekt::load(const std::string& filename) {
     BinaryReader in = BinaryReader::open_file(filename);
+    load(in);
+}
+
+void TObjekt::load(BinaryReader& in) {
     // Read into a scratch object so that a bad file leaves this one unchanged.
     TObjekt tmp = *this;
     for (double& v : tmp.pos) v = in.f64("position");
@@ -97,7 +106,11 @@ std::vector<std::string> split_spaces(const std::string& s) {
 }  // namespace
 
 void TObjekt::loadobj(const std::string& filename) {
-    const std::vector<std::string> lines = read_text_lines(filename);
+    loadobj(read_file_bytes(filename), filename);
+}
+
+void TObjekt::loadobj(std::span<const uint8_t> file, const std::string& filename) {
+    const std::vector<std::string> lines = text_lines(file);
     std::vector<const std::string*> vertex_lines, face_lines;
     for (const auto& line : lines) {
         if (line.empty()) continue;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace umo {
 
+class BinaryReader;
 class Random;
 
 // A scene object: mesh, transform and flags.
@@ -60,12 +62,16 @@ struct TObjekt {
     doublearray getpos() const;
     doublearray getrot() const;
 
-    // Object file (.umo): replaces pos, texture and the mesh lists.
+    // Object file (.umo): replaces pos, texture and the mesh lists. A file
+    // that fails to read leaves the object unchanged.
     void load(const std::string& filename);
+    void load(BinaryReader& in);
     // Writes the object file, normal lists included, so that load reads it back.
     void save(const std::string& filename) const;
     // Imports the vertex and triangle lines of a Wavefront OBJ file.
     void loadobj(const std::string& filename);
+    // The same from the file's bytes; messages name filename.
+    void loadobj(std::span<const uint8_t> file, const std::string& filename);
 };
 
 }  // namespace umo

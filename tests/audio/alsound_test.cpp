@@ -205,6 +205,18 @@ TEST_F(SoundTest, CompressedFileShowsABoxAndStaysSilent) {
     EXPECT_EQ(play_and_render(*s).audible_frames, 0);
 }
 
+TEST_F(SoundTest, AFileThatIsNoWaveShowsABoxAndLoadingGoesOn) {
+    const std::vector<uint8_t> avi = {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '};
+    const auto s = load(avi, "data\\sounds\\film.wav");
+    const auto after = tone();
+    ASSERT_EQ(platform.message_boxes.size(), 1u);
+    EXPECT_EQ(platform.message_boxes[0].caption, "WAV File Error");
+    EXPECT_EQ(platform.message_boxes[0].text,
+              "Couldn't load \"data\\sounds\\film.wav\". It is not a RIFF WAVE file.");
+    EXPECT_EQ(play_and_render(*s).audible_frames, 0);
+    EXPECT_GT(play_and_render(*after).audible_frames, 0);
+}
+
 TEST_F(SoundTest, FileWithoutDataIsSilentWithoutABox) {
     const auto s = load(write_riff_wave({{"fmt ", wav_fmt_body(1, 1, 22050, 16), {}}}),
                         "data\\sounds\\empty.wav");
@@ -236,6 +248,17 @@ TEST_F(SoundTest, MissingFileFailsNamingTheStoredPath) {
     }
 }
 
+TEST_F(SoundTest, APathNamingAFolderFailsLikeAMissingFile) {
+    const test::TempDir dir;
+    const std::string folder = std::filesystem::path(dir.write("x.wav", {})).parent_path();
+    try {
+        TALSound s(*device, "data\\sounds", folder);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), file_open_error("data\\sounds").what());
+    }
+}
+
 TEST(SilentDevice, SoundsLoadAndTheirOperationsDoNothing) {
     FakePlatform platform;
     test::TempDir dir;
@@ -256,8 +279,8 @@ TEST(SilentDevice, FilesAreStillChecked) {
     FakePlatform platform;
     test::TempDir dir;
     const auto device = silent_audio(platform);
-    const std::vector<uint8_t> not_wav = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'A', 'V', 'I', ' '};
-    EXPECT_THROW(TALSound(*device, "a.wav", dir.write("a.wav", not_wav)), Error);
+    const auto no_fmt = write_riff_wave({{"data", {1, 2}, {}}});
+    EXPECT_THROW(TALSound(*device, "a.wav", dir.write("a.wav", no_fmt)), Error);
     const auto mulaw = write_riff_wave({{"fmt ", wav_fmt_body(7, 1, 8000, 8), {}}});
     TALSound refused(*device, "b.wav", dir.write("b.wav", mulaw));
     EXPECT_EQ(platform.message_boxes.size(), 1u);

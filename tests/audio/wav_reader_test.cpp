@@ -118,27 +118,73 @@ std::vector<uint8_t> with_bytes(std::vector<uint8_t> file, size_t at, std::vecto
 }
 
 std::vector<ErrorCase> error_cases() {
-    const auto good = write_wav_file(1, 22050, 16, kSamples);
     return {
-        {"Empty", {}, "\"data\\sounds\\bad.wav\" is not a RIFF WAVE file."},
-        {"NotRiff", with_bytes(good, 0, {'R', 'I', 'F', 'X'}),
-         "\"data\\sounds\\bad.wav\" is not a RIFF WAVE file."},
-        {"NotWave", with_bytes(good, 8, {'A', 'V', 'I', ' '}),
-         "\"data\\sounds\\bad.wav\" is not a RIFF WAVE file."},
-        {"NegativeSize",
-         write_riff_wave({{"fmt ", fmt(), {}}, {"LIST", {1, 2}, -2}, {"data", kSamples, {}}}),
-         "\"data\\sounds\\bad.wav\" chunk \"LIST\" at byte 36 has a negative size."},
-        {"OversizedData", write_riff_wave({{"fmt ", fmt(), {}}, {"data", kSamples, 9}}),
-         "\"data\\sounds\\bad.wav\" chunk \"data\" at byte 36 has a size of 9 bytes, more than "
-         "the file holds."},
-        {"HugeSize", write_riff_wave({{"fmt ", fmt(), {}}, {"da\x01t", kSamples, 0x7FFFFFFF}}),
-         "\"data\\sounds\\bad.wav\" chunk \"da?t\" at byte 36 has a size of 2147483647 bytes, "
-         "more than the file holds."},
+        {"CutOffFmt", write_riff_wave({{"fmt ", {1, 0, 1, 0, 0x22}, 16}}),
+         "\"data\\sounds\\bad.wav\" chunk \"fmt \" at byte 12 is shorter than 16 bytes."},
         {"NoFmt", write_riff_wave({{"data", kSamples, {}}}),
          "\"data\\sounds\\bad.wav\" has no \"fmt \" chunk."},
         {"ShortFmt", write_riff_wave({{"fmt ", {1, 0, 1, 0}, {}}, {"data", kSamples, {}}}),
          "\"data\\sounds\\bad.wav\" chunk \"fmt \" at byte 12 is shorter than 16 bytes."},
     };
+}
+
+struct CutOffCase {
+    const char* name;
+    std::vector<uint8_t> file;
+    std::vector<uint8_t> samples;
+};
+
+std::vector<uint8_t> cut_after(std::vector<uint8_t> file, std::vector<uint8_t> tail) {
+    file.insert(file.end(), tail.begin(), tail.end());
+    return file;
+}
+
+// Files as other programs write them: the walk keeps what it found.
+std::vector<CutOffCase> cut_off_cases() {
+    auto seven = write_riff_wave({{"fmt ", fmt(), {}}, {"data", kSamples, 1000}});
+    seven.pop_back();
+    return {
+        {"TagCutOffAfterTheSamples",
+         cut_after(write_wav_file(1, 22050, 16, kSamples), {'i', 'd', '3', ' ', 100, 0, 0, 0, 9}),
+         kSamples},
+        {"TruncatedListAfterTheSamples",
+         write_riff_wave({{"fmt ", fmt(), {}}, {"data", kSamples, {}}, {"LIST", {'I', 'N'}, 40}}),
+         kSamples},
+        {"ListWithASizeAboveTwoGigabytes",
+         write_riff_wave({{"fmt ", fmt(), {}}, {"data", kSamples, {}}, {"LIST", {1, 2}, -2}}),
+         kSamples},
+        {"DataLongerThanTheFile", seven, {1, 2, 3, 4, 5, 6}},
+        {"DataSizeAboveTwoGigabytes",
+         write_riff_wave({{"fmt ", fmt(), {}}, {"data", kSamples, -1}}), kSamples},
+        {"CutOffChunkBeforeTheData",
+         write_riff_wave({{"fmt ", fmt(), {}}, {"LIST", {1, 2}, 99}, {"data", kSamples, {}}}),
+         {}},
+    };
+}
+
+class WavCutOff : public ::testing::TestWithParam<CutOffCase> {};
+
+TEST_P(WavCutOff, EndsTheWalkKeepingWholeFrames) {
+    const WavSound s = read_sound(GetParam().file);
+    EXPECT_EQ(s.format, WavFormat::MONO16);
+    EXPECT_EQ(s.freq, 22050);
+    EXPECT_EQ(s.data, GetParam().samples);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, WavCutOff, ::testing::ValuesIn(cut_off_cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WavReader, AFileThatIsNotRiffWaveIsRefused) {
+    const auto good = write_wav_file(1, 22050, 16, kSamples);
+    for (const auto& file : {std::vector<uint8_t>{}, with_bytes(good, 0, {'R', 'I', 'F', 'X'}),
+                             with_bytes(good, 8, {'A', 'V', 'I', ' '}),
+                             std::vector<uint8_t>(good.begin(), good.begin() + 11)}) {
+        const WavResult r = read_wav(file, "data\\sounds\\x.wav");
+        EXPECT_FALSE(r.sound.has_value());
+        EXPECT_EQ(r.refusal, (WavRefusal{"WAV File Error",
+                                         "Couldn't load \"data\\sounds\\x.wav\". "
+                                         "It is not a RIFF WAVE file."}));
+    }
 }
 
 class WavErrors : public ::testing::TestWithParam<ErrorCase> {};

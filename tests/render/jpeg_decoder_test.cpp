@@ -1,9 +1,12 @@
-#include <gtest/gtest.h>
+#include "render/jpeg_decoder.h"
 
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/error.h"
-#include "render/jpeg_decoder.h"
 #include "render/material_file.h"
 #include "render_fixtures.h"
 #include "writers/image_writers.h"
@@ -24,6 +27,56 @@ std::vector<uint8_t> red_over_blue() {
         }
     }
     return write_jpeg(16, 16, rgb);
+}
+
+// The same picture as a progressive stream (about ten scans).
+std::vector<uint8_t> progressive_red_over_blue() {
+    const DecodedImage plain = decode_jpeg(red_over_blue());
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = 16;
+    info.image_height = 16;
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&info);
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < 16) {
+        JSAMPROW row = const_cast<uint8_t*>(plain.pixels.data()) + info.next_scanline * 64;
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<uint8_t> out(buffer, buffer + size);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return out;
+}
+
+// Where each start-of-scan marker (FF DA) begins.
+std::vector<size_t> scan_starts(const std::vector<uint8_t>& jpeg) {
+    std::vector<size_t> at;
+    for (size_t i = 0; i + 1 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) at.push_back(i);
+    }
+    return at;
+}
+
+// The progressive stream with its last scan repeated until it has scans in all.
+std::vector<uint8_t> with_scans(size_t scans) {
+    std::vector<uint8_t> jpeg = progressive_red_over_blue();
+    const std::vector<size_t> starts = scan_starts(jpeg);
+    const size_t end = jpeg.size() - 2;  // the end-of-image marker
+    const std::vector<uint8_t> last(jpeg.begin() + static_cast<std::ptrdiff_t>(starts.back()),
+                                    jpeg.begin() + static_cast<std::ptrdiff_t>(end));
+    std::vector<uint8_t> out(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(end));
+    for (size_t n = starts.size(); n < scans; ++n) out.insert(out.end(), last.begin(), last.end());
+    out.insert(out.end(), {0xFF, 0xD9});
+    return out;
 }
 
 test::Rgba pixel_at(const DecodedImage& img, int x, int row) {
@@ -87,6 +140,24 @@ TEST(JpegDecoder, FileLoaderShowsItsMessageForAnyFailure) {
     const DecodeResult good = decode_jpg_file(dir.write("good.jpg", red_over_blue()), "g.jpg");
     ASSERT_TRUE(good.image);
     EXPECT_EQ(good.image->width, 16);
+}
+
+TEST(JpegDecoder, AStreamOfManyScansIsRefusedAndOneAtTheLimitDecodes) {
+    ASSERT_GT(scan_starts(progressive_red_over_blue()).size(), 5u);
+    // The repeated refinement scans spoil the colours, not the decoding.
+    const DecodedImage img = decode_jpeg(with_scans(kMaxJpegScans));
+    EXPECT_EQ(img.width, 16);
+    EXPECT_EQ(img.pixels.size(), 16u * 16u * 4u);
+    try {
+        decode_jpeg(with_scans(kMaxJpegScans + 1));
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("scans"), std::string::npos) << e.what();
+    }
+    test::TempDir dir;
+    const std::string many = dir.write("many.jpg", with_scans(1000));
+    EXPECT_EQ(decode_jpg_file(many, "pics\\many.jpg").message,
+              (LoaderMessage{"BMP Unit", "Couldn't load JPG - \"pics\\many.jpg\""}));
 }
 
 TEST(MaterialFile, SkipsFourBytesThenDecodesTheJpeg) {

@@ -65,7 +65,7 @@ TEST(WavCommand, ErrorsAndRefusalsExitWithOne) {
     const auto bad = dir.write("bad.wav", bytes_of("RIFF\4\0\0\0WAVX"));
     ToolRun r = run_tool({"wav", bad});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "\"" + bad + "\" is not a RIFF WAVE file.\n");
+    EXPECT_EQ(r.err, "Couldn't load \"" + bad + "\". It is not a RIFF WAVE file.\n");
     EXPECT_TRUE(r.out.empty());
 
     const auto adpcm =
