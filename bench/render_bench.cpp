@@ -25,7 +25,7 @@
 #include "audio/audio_device.h"
 #include "platform/fake_platform.h"
 #include "render/gl_state.h"
-#include "render/jpeg_decoder.h"
+#include "render/image/jpeg_decoder.h"
 #include "render/orender.h"
 #include "render/texture_loader.h"
 #include "scene/compiler.h"

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/nachlader.h"
+#include "app/texture_streamer.h"
 #include "platform/fake_platform.h"
 #include "render/display_list.h"
 #include "render/gl_texture.h"

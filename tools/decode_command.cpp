@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "commands.h"
-#include "render/image_file.h"
-#include "render/jpeg_decoder.h"
-#include "render/material_file.h"
-#include "render/texture_pack.h"
+#include "render/image/image_file.h"
+#include "render/image/jpeg_decoder.h"
+#include "render/image/material_file.h"
+#include "render/image/texture_pack.h"
 #include "writers/binary_writer.h"
 
 namespace umo {

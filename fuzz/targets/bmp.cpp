@@ -2,8 +2,8 @@
 #include <span>
 
 #include "core/error.h"
-#include "render/bmp_decoder.h"
-#include "render/image.h"
+#include "render/image/bmp_decoder.h"
+#include "render/image/image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "core/error.h"
-#include "render/jpeg_decoder.h"
+#include "render/image/jpeg_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

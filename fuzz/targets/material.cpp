@@ -2,7 +2,7 @@
 #include <span>
 
 #include "core/error.h"
-#include "render/material_file.h"
+#include "render/image/material_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "render/texture_pack.h"
+#include "render/image/texture_pack.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> pack(data, size);

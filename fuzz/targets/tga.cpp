@@ -2,8 +2,8 @@
 #include <span>
 
 #include "core/error.h"
-#include "render/image.h"
-#include "render/tga_decoder.h"
+#include "render/image/image.h"
+#include "render/image/tga_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

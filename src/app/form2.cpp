@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/error_report.h"
-#include "app/nachlader.h"
+#include "app/texture_streamer.h"
 #include "audio/audio_device.h"
 #include "core/paths.h"
 #include "game/animation_action.h"

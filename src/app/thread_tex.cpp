@@ -5,9 +5,9 @@
 #include <optional>
 #include <utility>
 
-#include "app/nachlader.h"
-#include "render/jpeg_decoder.h"
-#include "render/texture_pack.h"
+#include "app/texture_streamer.h"
+#include "render/image/jpeg_decoder.h"
+#include "render/image/texture_pack.h"
 
 namespace umo {
 

@@ -4,8 +4,8 @@
 
 #include "core/paths.h"
 #include "platform/platform.h"
-#include "render/image_file.h"
-#include "render/material_file.h"
+#include "render/image/image_file.h"
+#include "render/image/material_file.h"
 
 namespace umo {
 

@@ -1,9 +1,15 @@
 #include "scene/animation.h"
 
+#include <string>
+
 #include "core/binary_reader.h"
+#include "core/random.h"
 #include "scene/mesh_block.h"
 
 namespace umo {
+
+TAnimation::TAnimation(Random& random)
+    : name("Animation" + std::to_string(random.below(99999))) {}
 
 void TAnimation::load(const std::string& filename) {
     BinaryReader in = BinaryReader::open_file(filename);

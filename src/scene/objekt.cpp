@@ -7,10 +7,13 @@
 #include "core/binary_reader.h"
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/random.h"
 #include "core/text.h"
 #include "scene/mesh_block.h"
 
 namespace umo {
+
+TObjekt::TObjekt(Random& random) : name("Empty" + std::to_string(random.below(99999))) {}
 
 void TObjekt::setpos(double x, double y, double z) {
     pos[0] = x;

@@ -6,8 +6,8 @@
 #include "core/paths.h"
 #include "core/random.h"
 #include "demo_dir.h"
-#include "render/jpeg_decoder.h"
-#include "render/texture_pack.h"
+#include "render/image/jpeg_decoder.h"
+#include "render/image/texture_pack.h"
 
 namespace umo::test {
 namespace {

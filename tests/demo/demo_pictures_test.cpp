@@ -9,7 +9,7 @@
 #include "core/error.h"
 #include "demo/canvas.h"
 #include "demo/noise.h"
-#include "render/jpeg_decoder.h"
+#include "render/image/jpeg_decoder.h"
 #include "writers/image_writers.h"
 
 namespace umo::test {

@@ -5,7 +5,7 @@
 #include "actors_fixture.h"
 #include "core/file_io.h"
 #include "demo/actors/demo_actors.h"
-#include "render/material_file.h"
+#include "render/image/material_file.h"
 #include "support/temp_dir.h"
 
 namespace umo::test {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "render/texture_pack.h"
+#include "render/image/texture_pack.h"
 
 namespace umo::e2e {
 

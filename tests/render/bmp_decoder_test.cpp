@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "render/bmp_decoder.h"
+#include "render/image/bmp_decoder.h"
 #include "render_fixtures.h"
 #include "writers/binary_writer.h"
 #include "writers/image_writers.h"

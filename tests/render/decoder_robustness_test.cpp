@@ -3,10 +3,10 @@
 #include <random>
 
 #include "core/error.h"
-#include "render/bmp_decoder.h"
-#include "render/jpeg_decoder.h"
-#include "render/texture_pack.h"
-#include "render/tga_decoder.h"
+#include "render/image/bmp_decoder.h"
+#include "render/image/jpeg_decoder.h"
+#include "render/image/texture_pack.h"
+#include "render/image/tga_decoder.h"
 #include "writers/image_writers.h"
 
 namespace umo {

@@ -1,4 +1,4 @@
-#include "render/jpeg_decoder.h"
+#include "render/image/jpeg_decoder.h"
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "core/error.h"
-#include "render/material_file.h"
+#include "render/image/material_file.h"
 #include "render_fixtures.h"
 #include "writers/image_writers.h"
 

@@ -3,7 +3,7 @@
 #include "core/random.h"
 #include "render/fog_blend.h"
 #include "render/glyph_cells.h"
-#include "render/image_file.h"
+#include "render/image/image_file.h"
 #include "render/loading_screen.h"
 #include "scene/fogger.h"
 

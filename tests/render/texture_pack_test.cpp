@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/error.h"
-#include "render/texture_pack.h"
+#include "render/image/texture_pack.h"
 #include "render_fixtures.h"
 #include "scene/texture.h"
 #include "writers/image_writers.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/error.h"
-#include "render/image.h"
-#include "render/tga_decoder.h"
+#include "render/image/image.h"
+#include "render/image/tga_decoder.h"
 #include "render_fixtures.h"
 #include "writers/image_writers.h"
 

@@ -9,7 +9,7 @@
 
 #include "render/display_list.h"
 #include "render/texture_loader.h"
-#include "render/texture_pack.h"
+#include "render/image/texture_pack.h"
 #include "writers/image_writers.h"
 
 namespace umo::test {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/nachlader.h"
+#include "app/texture_streamer.h"
 #include "platform/fake_platform.h"
 #include "render/orender.h"
 #include "scene/world.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
-#include "render/jpeg_decoder.h"
-#include "render/texture_pack.h"
+#include "render/image/jpeg_decoder.h"
+#include "render/image/texture_pack.h"
 #include "tool_fixture.h"
 #include "writers/image_writers.h"
 #include "writers/level_writers.h"

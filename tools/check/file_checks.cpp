@@ -4,8 +4,8 @@
 #include "core/error.h"
 #include "core/paths.h"
 #include "core/random.h"
-#include "render/image_file.h"
-#include "render/material_file.h"
+#include "render/image/image_file.h"
+#include "render/image/material_file.h"
 #include "scene/animation.h"
 #include "scene/objekt.h"
 

@@ -9,9 +9,9 @@
 #include "core/paths.h"
 #include "game_directory.h"
 #include "pack/pack_plan.h"
-#include "render/image_file.h"
-#include "render/jpeg_decoder.h"
-#include "render/texture_pack.h"
+#include "render/image/image_file.h"
+#include "render/image/jpeg_decoder.h"
+#include "render/image/texture_pack.h"
 
 namespace umo {
 

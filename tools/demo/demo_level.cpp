@@ -13,7 +13,7 @@
 #include "demo/level_scripts.h"
 #include "demo/rooms.h"
 #include "demo/sounds.h"
-#include "render/texture_pack.h"
+#include "render/image/texture_pack.h"
 #include "writers/binary_writer.h"
 #include "writers/image_writers.h"
 #include "writers/level_writers.h"

@@ -3,9 +3,9 @@
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/paths.h"
-#include "render/bmp_decoder.h"
-#include "render/jpeg_decoder.h"
-#include "render/texture_pack.h"
+#include "render/image/bmp_decoder.h"
+#include "render/image/jpeg_decoder.h"
+#include "render/image/texture_pack.h"
 #include "writers/image_writers.h"
 
 namespace umo {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "render/image.h"
+#include "render/image/image.h"
 
 namespace umo {
 

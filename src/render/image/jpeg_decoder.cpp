@@ -1,4 +1,4 @@
-#include "render/jpeg_decoder.h"
+#include "render/image/jpeg_decoder.h"
 
 #include <jpeglib.h>
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "render/image.h"
+#include "render/image/image.h"
 
 namespace umo {
 

@@ -1,4 +1,4 @@
-#include "render/tga_decoder.h"
+#include "render/image/tga_decoder.h"
 
 #include <algorithm>
 

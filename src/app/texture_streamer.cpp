@@ -1,4 +1,4 @@
-#include "app/nachlader.h"
+#include "app/texture_streamer.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,7 +6,7 @@
 
 #include "app/thread_tex.h"
 #include "core/paths.h"
-#include "render/texture_pack.h"
+#include "render/image/texture_pack.h"
 #include "scene/world.h"
 
 namespace umo {

@@ -1,8 +1,8 @@
-#include "render/material_file.h"
+#include "render/image/material_file.h"
 
 #include "core/error.h"
 #include "core/file_io.h"
-#include "render/jpeg_decoder.h"
+#include "render/image/jpeg_decoder.h"
 
 namespace umo {
 

@@ -1,4 +1,4 @@
-#include "render/bmp_decoder.h"
+#include "render/image/bmp_decoder.h"
 
 #include <cstdlib>
 #include <variant>

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/nachlader.h"
+#include "app/texture_streamer.h"
 #include "render/gl_texture.h"
 #include "render/texture_loader.h"
 #include "scene/world.h"

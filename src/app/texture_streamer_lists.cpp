@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/nachlader.h"
+#include "app/texture_streamer.h"
 #include "render/display_list.h"
 #include "scene/world.h"
 

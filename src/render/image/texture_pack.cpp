@@ -1,4 +1,4 @@
-#include "render/texture_pack.h"
+#include "render/image/texture_pack.h"
 
 #include "core/error.h"
 #include "core/file_handle.h"

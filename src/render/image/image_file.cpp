@@ -1,10 +1,10 @@
-#include "render/image_file.h"
+#include "render/image/image_file.h"
 
 #include <cctype>
 
-#include "render/bmp_decoder.h"
-#include "render/jpeg_decoder.h"
-#include "render/tga_decoder.h"
+#include "render/image/bmp_decoder.h"
+#include "render/image/jpeg_decoder.h"
+#include "render/image/tga_decoder.h"
 
 namespace umo {
 
