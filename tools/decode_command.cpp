@@ -53,7 +53,8 @@ std::optional<DecodedImage> decode_for_tool(const std::string& image, std::ostre
     if (ends_with_nocase(image, ".utex")) return decode_material_file(image, image);
     const ImageKind kind = image_kind(image);
     if (kind == ImageKind::none) {
-        err << "\"" << image << "\" is no image the runtime loads (.bmp, .jpg, .tga, .umt, .utex)\n";
+        err << "\"" << image
+            << "\" is no image the runtime loads (.bmp, .jpg, .tga, .umt, .utex)\n";
         return std::nullopt;
     }
     DecodeResult result = decode_image_file(kind, image, image);

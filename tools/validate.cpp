@@ -10,7 +10,9 @@ namespace {
 
 struct Report {
     std::vector<std::string> lines;
-    void add(const std::string& where, const std::string& what) { lines.push_back(where + ": " + what); }
+    void add(const std::string& where, const std::string& what) {
+        lines.push_back(where + ": " + what);
+    }
 };
 
 std::string range_text(int64_t v, size_t n, const char* registry) {
@@ -22,7 +24,8 @@ void check_objects(const GameFile& g, Report& r) {
     for (size_t i = 0; i < n; ++i) {
         const TObjekt& o = *g.objekte[i];
         const std::string where = "objekte[" + std::to_string(i) + "] \"" + o.name + "\"";
-        if (!g.texturen.empty() && (o.texture < 0 || static_cast<size_t>(o.texture) >= g.texturen.size())) {
+        if (!g.texturen.empty() &&
+            (o.texture < 0 || static_cast<size_t>(o.texture) >= g.texturen.size())) {
             r.add(where, "texture " + range_text(o.texture, g.texturen.size(), "texturen"));
         }
         if (o.parent != -1 && (o.parent < 0 || static_cast<size_t>(o.parent) >= n)) {
@@ -88,27 +91,39 @@ void check_scripts(const GameFile& g, const std::vector<std::string>* messages, 
         for (size_t i = 0; i < code.size(); ++i) {
             const auto& ins = code[i];
             const std::string where = "skripte[" + std::to_string(si) + "] instruction " +
-                                      std::to_string(i) + " (opcode " + std::to_string(ins[0]) + ")";
+                                      std::to_string(i) + " (opcode " + std::to_string(ins[0]) +
+                                      ")";
             auto check = [&](int32_t v, size_t n, const char* registry) {
-                if (v < 0 || static_cast<size_t>(v) >= n) r.add(where, "target " + range_text(v, n, registry));
+                if (v < 0 || static_cast<size_t>(v) >= n)
+                    r.add(where, "target " + range_text(v, n, registry));
             };
             switch (target_of(ins[0])) {
                 case Target::Object:
                     check(ins[1], g.objekte.size(), "objekte");
-                    if (ins[0] == 102 && (ins[2] < 0 || static_cast<size_t>(ins[2]) >= g.objekte.size())) {
-                        r.add(where, "second object " + range_text(ins[2], g.objekte.size(), "objekte"));
+                    if (ins[0] == 102 &&
+                        (ins[2] < 0 || static_cast<size_t>(ins[2]) >= g.objekte.size())) {
+                        r.add(where,
+                              "second object " + range_text(ins[2], g.objekte.size(), "objekte"));
                     }
                     break;
-                case Target::Animation: check(ins[1], g.animationen.size(), "animationen"); break;
-                case Target::Sound: check(ins[1], g.sounds.size(), "sounds"); break;
-                case Target::Script: check(ins[1], g.skripte.size(), "skripte"); break;
+                case Target::Animation:
+                    check(ins[1], g.animationen.size(), "animationen");
+                    break;
+                case Target::Sound:
+                    check(ins[1], g.sounds.size(), "sounds");
+                    break;
+                case Target::Script:
+                    check(ins[1], g.skripte.size(), "skripte");
+                    break;
                 case Target::Message:
-                    if (messages && (ins[1] < 1 || static_cast<size_t>(ins[1]) > messages->size())) {
+                    if (messages &&
+                        (ins[1] < 1 || static_cast<size_t>(ins[1]) > messages->size())) {
                         r.add(where, "message " + std::to_string(ins[1]) + " is outside 1.." +
                                          std::to_string(messages->size()));
                     }
                     break;
-                case Target::None: break;
+                case Target::None:
+                    break;
             }
         }
     }

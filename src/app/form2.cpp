@@ -36,7 +36,9 @@ void TForm2::FormCreate() {
     }
 }
 
-void TForm2::set_label(const std::string& text) { label_ = text; }
+void TForm2::set_label(const std::string& text) {
+    label_ = text;
+}
 
 void TForm2::show_loading_screen() {
     loading_screen_ = true;
@@ -100,8 +102,8 @@ void TForm2::startup() {
     tasten_->vrask = vrask_.get();
     physicengine_->vrask = vrask_.get();
     ki_ = std::make_unique<TKI>(world_, platform_, *orender_, *vrask_, *animationaction_);
-    streamer_ = std::make_unique<TextureStreamer>(world_, platform_, *orender_, program_dir_,
-                                                  vrask_->ob_l);
+    streamer_ =
+        std::make_unique<TextureStreamer>(world_, platform_, *orender_, program_dir_, vrask_->ob_l);
     load_fonts();
     for (auto& o : world_.objekte) {
         o->altx = o->pos[0];

@@ -23,7 +23,7 @@ class Tphysicengine;
 // The main window: start-up, the frame loop and mouse look. It owns the world
 // and every subsystem singleton.
 class TForm2 {
-public:
+  public:
     TForm2(Platform& platform, std::string program_dir);
     ~TForm2();
     TForm2(const TForm2&) = delete;
@@ -48,7 +48,7 @@ public:
     TVrask* vrask() { return vrask_.get(); }
     MouseLook* mouse_look() { return mouse_look_.get(); }
 
-private:
+  private:
     void set_label(const std::string& text);
     // Shows the window with the loading screen and its GL context, painted.
     void open_window();

@@ -7,7 +7,7 @@ namespace umo {
 
 // The one exception type of the program: a message for the error report.
 class Error : public std::runtime_error {
-public:
+  public:
     explicit Error(const std::string& message) : std::runtime_error(message) {}
 };
 

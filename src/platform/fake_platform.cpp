@@ -38,9 +38,13 @@ void FakePlatform::message_box(const std::string& caption, const std::string& te
     message_boxes.push_back({caption, text});
 }
 
-void FakePlatform::close_window() { calls_.close(); }
+void FakePlatform::close_window() {
+    calls_.close();
+}
 
-bool FakePlatform::terminating() const { return calls_.closed(); }
+bool FakePlatform::terminating() const {
+    return calls_.closed();
+}
 
 void FakePlatform::run_frames(int n) {
     for (int i = 0; i < n && idle_ && !terminating() && !waiting_for_message_; ++i) {
@@ -64,7 +68,9 @@ void FakePlatform::wait_with_messages(int32_t ms) {
     if (on_wait) on_wait();
 }
 
-int FakePlatform::run_pending_calls() { return calls_.run_pending(); }
+int FakePlatform::run_pending_calls() {
+    return calls_.run_pending();
+}
 
 bool FakePlatform::run_on_main_thread(const Handler& call) {
     return calls_.run_and_wait(call, [this] { waiting_for_message_ = false; });

@@ -14,7 +14,7 @@ namespace umo {
 // cursor you move, message boxes recorded instead of shown. It has no window
 // and no GL context of its own.
 class FakePlatform : public Platform {
-public:
+  public:
     struct MessageBox {
         std::string caption, text;
     };
@@ -77,7 +77,7 @@ public:
 
     bool has_idle_handler() const { return static_cast<bool>(idle_); }
 
-private:
+  private:
     int32_t width_, height_;
     std::array<bool, static_cast<size_t>(Key::Count)> keys_{};
     std::array<Key, static_cast<size_t>(Key::Z) + 1> printed_;

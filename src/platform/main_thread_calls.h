@@ -10,7 +10,7 @@ namespace umo {
 // Calls other threads hand to the main thread: each caller waits until its
 // call has run there, or until the queue closes with the window.
 class MainThreadCalls {
-public:
+  public:
     using Call = std::function<void()>;
 
     // From another thread: queues call, runs wake (to rouse the message
@@ -23,7 +23,7 @@ public:
     bool close();
     bool closed() const;
 
-private:
+  private:
     struct Pending {
         const Call* call;
         bool done = false;

@@ -8,8 +8,37 @@ namespace umo {
 
 // Keys and mouse buttons the program polls.
 enum class Key {
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Shift, Ctrl, Escape, MouseLeft, MouseRight,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Shift,
+    Ctrl,
+    Escape,
+    MouseLeft,
+    MouseRight,
     Count
 };
 
@@ -21,7 +50,7 @@ struct CursorPos {
 // message boxes and the message loop. The program uses the SDL backend; tests
 // use the fake one.
 class Platform {
-public:
+  public:
     using IdleHandler = std::function<void(bool& done)>;
     using Handler = std::function<void()>;
 

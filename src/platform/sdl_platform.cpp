@@ -63,8 +63,8 @@ SdlPlatform::SdlPlatform(const SdlOptions& options) {
 
     // Created at the desktop size from the start: some X servers keep the old
     // buffer size of a window resized to full screen.
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP |
-                         SDL_WINDOW_HIDDEN;
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow("Umo Runtime", 0, 0, width_, height_, flags);
     if (!window_) {
         const std::string why = SDL_GetError();
@@ -94,7 +94,9 @@ void SdlPlatform::set_caption(const std::string& caption) {
     SDL_SetWindowTitle(window_, caption.c_str());
 }
 
-std::string SdlPlatform::caption() const { return SDL_GetWindowTitle(window_); }
+std::string SdlPlatform::caption() const {
+    return SDL_GetWindowTitle(window_);
+}
 
 void SdlPlatform::create_gl_context() {
     gl_context_ = SDL_GL_CreateContext(window_);
@@ -118,9 +120,13 @@ void SdlPlatform::close_window() {
     if (window_) SDL_HideWindow(window_);
 }
 
-bool SdlPlatform::terminating() const { return calls_.closed(); }
+bool SdlPlatform::terminating() const {
+    return calls_.closed();
+}
 
-void SdlPlatform::hide_cursor() { SDL_ShowCursor(SDL_DISABLE); }
+void SdlPlatform::hide_cursor() {
+    SDL_ShowCursor(SDL_DISABLE);
+}
 
 CursorPos SdlPlatform::cursor_pos() const {
     if (virtual_cursor_) return virtual_pos_;

@@ -20,7 +20,7 @@ struct SdlOptions {
 // The program's platform: one SDL window with a legacy GL context. The
 // window stays hidden until show_window.
 class SdlPlatform : public Platform {
-public:
+  public:
     explicit SdlPlatform(const SdlOptions& options = {});
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
@@ -49,7 +49,7 @@ public:
     void wait_with_messages(int32_t ms) override;
     bool run_on_main_thread(const Handler& call) override;
 
-private:
+  private:
     void handle_event(const SDL_Event& e);
     void dispatch_pending();
 

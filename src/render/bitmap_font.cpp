@@ -107,7 +107,8 @@ constexpr std::array<std::array<uint8_t, kFontRows>, 95> kGlyphs = {{
     {0x00, 0x00, 0x08, 0x15, 0x02, 0x00, 0x00, 0x00, 0x00},  // '~'
 }};
 
-constexpr std::array<uint8_t, kFontRows> kUnknown = {0x1F, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F, 0, 0};
+constexpr std::array<uint8_t, kFontRows> kUnknown = {0x1F, 0x11, 0x11, 0x11, 0x11,
+                                                     0x11, 0x1F, 0,    0};
 
 const std::array<uint8_t, kFontRows>& glyph(unsigned char c) {
     return c >= 0x20 && c < 0x7F ? kGlyphs[c - 0x20] : kUnknown;

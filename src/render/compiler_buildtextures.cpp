@@ -4,8 +4,8 @@
 #include "core/file_io.h"
 #include "core/paths.h"
 #include "render/image/jpeg_decoder.h"
-#include "render/texture_loader.h"
 #include "render/image/texture_pack.h"
+#include "render/texture_loader.h"
 #include "scene/compiler.h"
 #include "scene/world.h"
 

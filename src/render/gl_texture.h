@@ -7,7 +7,7 @@ namespace umo {
 // Owns one GL texture name and deletes it when it goes; for textures the
 // program makes for itself rather than for the scene records.
 class GlTexture {
-public:
+  public:
     GlTexture() = default;
     explicit GlTexture(uint32_t name) : name_(name) {}
     ~GlTexture();
@@ -23,7 +23,7 @@ public:
         return n;
     }
 
-private:
+  private:
     uint32_t name_ = 0;
 };
 

@@ -7,19 +7,32 @@ namespace {
 // Cells of the characters with a place of their own, after the letters and digits.
 int32_t punctuation_cell(char16_t c) {
     switch (c) {
-        case u' ': return 62;
-        case u'-': return 63;
-        case u'_': return 64;
-        case u':': return 65;
-        case u'.': return 66;
-        case u',': return 67;
-        case u'/': return 68;
-        case u'=': return 69;
-        case u'(': return 70;
-        case u')': return 71;
-        case u';': return 72;
-        case u'[': return 52;
-        default: return -1;
+        case u' ':
+            return 62;
+        case u'-':
+            return 63;
+        case u'_':
+            return 64;
+        case u':':
+            return 65;
+        case u'.':
+            return 66;
+        case u',':
+            return 67;
+        case u'/':
+            return 68;
+        case u'=':
+            return 69;
+        case u'(':
+            return 70;
+        case u')':
+            return 71;
+        case u';':
+            return 72;
+        case u'[':
+            return 52;
+        default:
+            return -1;
     }
 }
 

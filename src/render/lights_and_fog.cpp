@@ -15,8 +15,7 @@ constexpr int32_t kUnplacedSektion = 9;
 void place_light(GLenum gl_light, const TLicht& l, bool with_spot) {
     const GLfloat position[4] = {static_cast<float>(l.pos[0]), static_cast<float>(l.pos[1]),
                                  static_cast<float>(l.pos[2]), 1.0f};
-    const GLfloat colour[4] = {l.color[0] / 255.0f, l.color[1] / 255.0f, l.color[2] / 255.0f,
-                               1.0f};
+    const GLfloat colour[4] = {l.color[0] / 255.0f, l.color[1] / 255.0f, l.color[2] / 255.0f, 1.0f};
     if (with_spot) {
         const GLfloat direction[3] = {static_cast<float>(l.pos[3]), static_cast<float>(l.pos[4]),
                                       static_cast<float>(l.pos[5])};

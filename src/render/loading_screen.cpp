@@ -17,7 +17,7 @@ constexpr int kLabelLeading = kLabelTextHeight - kFontRows * kLabelScale;
 
 // Saves everything the painter changes and puts it back when it goes.
 class SavedGlState {
-public:
+  public:
     SavedGlState() {
         glGetIntegerv(GL_ACTIVE_TEXTURE, &active_unit_);
         glGetIntegerv(GL_CLIENT_ACTIVE_TEXTURE, &client_unit_);
@@ -46,7 +46,7 @@ public:
     SavedGlState(const SavedGlState&) = delete;
     SavedGlState& operator=(const SavedGlState&) = delete;
 
-private:
+  private:
     GLint active_unit_ = GL_TEXTURE0;
     GLint client_unit_ = GL_TEXTURE0;
     GLint unit0_texture_ = 0;

@@ -15,7 +15,7 @@ struct World;
 // sets fog and lights for the next frame and draws the line sets and the HUD.
 // The window is the platform's screen size.
 class TORender {
-public:
+  public:
     TORender(World& world, Platform& platform);
 
     // The object being drawn or compiled; every caller of vollRender sets it.
@@ -50,7 +50,7 @@ public:
     // Text from the glyph font at a lower-left corner in HUD pixels.
     void draw_text(int32_t x, int32_t y, const std::string& text);
 
-private:
+  private:
     void reset_texture_units();
     void draw_objects();
     void apply_fog();

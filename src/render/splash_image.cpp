@@ -17,7 +17,7 @@ constexpr int kHorizon = 128;
 
 // Painted top row first; flipped to bottom row first at the end.
 class Canvas {
-public:
+  public:
     Canvas() : rgb_(static_cast<size_t>(kSplashWidth) * kSplashHeight) {}
 
     void set(int x, int y, const Rgb& c) {
@@ -43,7 +43,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<Rgb> rgb_;
 };
 
@@ -113,7 +113,8 @@ void paint_skyline(Canvas& c) {
 void paint_text(Canvas& c, std::string_view text, int left, int top, int scale, const Rgb& colour) {
     for_each_font_pixel(text, [&](int fx, int fy) {
         for (int dy = 0; dy < scale; ++dy) {
-            for (int dx = 0; dx < scale; ++dx) c.set(left + fx * scale + dx, top + fy * scale + dy, colour);
+            for (int dx = 0; dx < scale; ++dx)
+                c.set(left + fx * scale + dx, top + fy * scale + dy, colour);
         }
     });
 }

@@ -26,8 +26,8 @@ uint32_t create_texture(int32_t width, int32_t height, uint32_t gl_format, const
 }
 
 uint32_t create_texture(const DecodedImage& image) {
-    return create_texture(image.width, image.height,
-                          image.channels == 4 ? GL_RGBA : GL_RGB, image.pixels.data());
+    return create_texture(image.width, image.height, image.channels == 4 ? GL_RGBA : GL_RGB,
+                          image.pixels.data());
 }
 
 uint32_t create_rgba_texture(int32_t width, int32_t height, const uint8_t* pixels) {

@@ -8,8 +8,7 @@
 
 namespace umo {
 
-TAnimation::TAnimation(Random& random)
-    : name("Animation" + std::to_string(random.below(99999))) {}
+TAnimation::TAnimation(Random& random) : name("Animation" + std::to_string(random.below(99999))) {}
 
 void TAnimation::load(const std::string& filename) {
     BinaryReader in = BinaryReader::open_file(filename);

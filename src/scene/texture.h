@@ -18,7 +18,9 @@ struct TTexture {
     std::string pfad2 = "x";
     std::string pfad3 = "x";
 
-    const std::string& pfad(int slot) const { return slot == 0 ? pfad1 : slot == 1 ? pfad2 : pfad3; }
+    const std::string& pfad(int slot) const {
+        return slot == 0 ? pfad1 : slot == 1 ? pfad2 : pfad3;
+    }
 };
 
 }  // namespace umo

@@ -19,8 +19,8 @@ TEST(Text, MessagesAreUtf8WithFallbackPerLine) {
     test::TempDir dir;
     test::write_text(dir.file("m.txt"), "\xEF\xBB\xBFHello\r\nGr\xC3\xBC\xC3\x9F\nM\xFCll\n\nlast");
     const auto lines = read_text_lines(dir.file("m.txt"));
-    EXPECT_EQ(lines, (std::vector<std::string>{"Hello", "Gr\xC3\xBC\xC3\x9F", "M\xC3\xBCll", "",
-                                               "last"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Hello", "Gr\xC3\xBC\xC3\x9F", "M\xC3\xBCll", "", "last"}));
 }
 
 TEST(Paths, StoredPathsResolveUnderTheProgramDirectory) {

@@ -35,7 +35,9 @@ std::string demo_file(const std::string& relative) {
     return (demo_dir() / relative).string();
 }
 
-FreshDemo::FreshDemo() : dir_("umo-demo-test") { write_demo(dir_.path()); }
+FreshDemo::FreshDemo() : dir_("umo-demo-test") {
+    write_demo(dir_.path());
+}
 
 std::vector<std::string> files_under(const fs::path& dir) {
     std::vector<std::string> files;

@@ -28,7 +28,7 @@ bool face_over(const TObjekt& g, const Face& f, double x, double z) {
 
 // The streaming's bookkeeping: which texture sets hold their image.
 class StreamModel {
-public:
+  public:
     explicit StreamModel(const GameFile& game) : game_(game), active_(game.texturen.size()) {
         // Start-up decodes the sets that objects of sector 0 use.
         for (size_t i = 1; i < game.objekte.size(); ++i) {
@@ -45,10 +45,8 @@ public:
         return last;
     }
 
-private:
-    bool valid(int32_t t) const {
-        return t >= 0 && static_cast<size_t>(t) < game_.texturen.size();
-    }
+  private:
+    bool valid(int32_t t) const { return t >= 0 && static_cast<size_t>(t) < game_.texturen.size(); }
     bool streamed(int32_t t) const {
         return valid(t) && has_pack_entry(game_.texturen[static_cast<size_t>(t)]->pfad1);
     }
@@ -78,7 +76,8 @@ private:
         }
         for (size_t i = 1; i < game_.objekte.size(); ++i) {
             const TObjekt& o = *game_.objekte[i];
-            if (o.sector < 0 || o.sector > game_.max_sector || in_window(o.sector, sector)) continue;
+            if (o.sector < 0 || o.sector > game_.max_sector || in_window(o.sector, sector))
+                continue;
             if (streamed(o.texture) && !needed[static_cast<size_t>(o.texture)]) {
                 active_[static_cast<size_t>(o.texture)] = false;
             }

@@ -90,9 +90,8 @@ TEST(BmpDecoder, EightBitImagesLookUpTheirPalette) {
     s.bpp = 8;
     s.colours_used = 2;
     s.palette = {255, 0, 0, 0, 0, 0, 255, 0};  // blue, red
-    s.pixels = {1, 0, 7, 0};                    // index 7 lies outside the palette
-    EXPECT_EQ(pixels_of(decode_bmp(bmp(s))),
-              (std::vector<uint8_t>{255, 0, 0, 0, 0, 255, 0, 0, 0}));
+    s.pixels = {1, 0, 7, 0};                   // index 7 lies outside the palette
+    EXPECT_EQ(pixels_of(decode_bmp(bmp(s))), (std::vector<uint8_t>{255, 0, 0, 0, 0, 255, 0, 0, 0}));
 }
 
 TEST(BmpDecoder, ThirtyTwoBitImagesDropTheirFourthByte) {

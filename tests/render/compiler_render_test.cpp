@@ -27,7 +27,7 @@ std::array<uint8_t, 4> first_texel(uint32_t name) {
 }
 
 class CompilerRender : public test::RenderTest {
-protected:
+  protected:
     CompilerRender() {
         dir.write("messages.txt", {});
         audio = silent_audio(platform);
@@ -82,9 +82,9 @@ TEST_F(CompilerRender, BuildtexturesDecodesTheSetsOfSector0) {
     add_user(1, 3);
     add_user(2, 0);
     world.objekte[0]->texture = 3;
-    dir.write("textures.ums", write_texture_pack({jpeg_of(255, 0, 0), jpeg_of(0, 255, 0),
-                                                  jpeg_of(0, 0, 255), jpeg_of(255, 255, 0),
-                                                  jpeg_of(0, 255, 255)}));
+    dir.write("textures.ums",
+              write_texture_pack({jpeg_of(255, 0, 0), jpeg_of(0, 255, 0), jpeg_of(0, 0, 255),
+                                  jpeg_of(255, 255, 0), jpeg_of(0, 255, 255)}));
     compiler->buildtextures();
     EXPECT_EQ(progress, (std::vector<std::string>{"...Texturen/50"}));
     const TTexture& a = *world.texturen[0];

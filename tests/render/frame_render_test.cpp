@@ -32,7 +32,7 @@ std::vector<uint8_t> quadrants_rgb() {
 }
 
 class FrameRender : public test::RenderTest {
-protected:
+  protected:
     Rgba at(double x, double y, double d) const {
         const auto p = project(x, y, d);
         return pixel(p[0], p[1]);
@@ -48,7 +48,8 @@ TEST_F(FrameRender, TheFixedStateIsSetForTheWholeRun) {
     EXPECT_EQ(clear[1], 0.5f);
     EXPECT_EQ(clear[2], 1.0f);
     EXPECT_EQ(clear[3], 0.0f);
-    for (const GLenum cap : {GL_DEPTH_TEST, GL_CULL_FACE, GL_ALPHA_TEST}) EXPECT_TRUE(glIsEnabled(cap));
+    for (const GLenum cap : {GL_DEPTH_TEST, GL_CULL_FACE, GL_ALPHA_TEST})
+        EXPECT_TRUE(glIsEnabled(cap));
     GLint shade = 0, depth = 0, alpha = 0, mode = 0;
     GLfloat ref = 0;
     glGetIntegerv(GL_SHADE_MODEL, &shade);

@@ -11,7 +11,7 @@ using test::near_rgb;
 using test::Rgba;
 
 class LightsAndFog : public test::RenderTest {
-protected:
+  protected:
     TLicht& add_light(int32_t sektion, Color4 colour) {
         world.lichter.push_back(std::make_unique<TLicht>());
         TLicht& l = *world.lichter.back();

@@ -95,8 +95,8 @@ TEST(LoadingScreen, PaintsBlackThePictureAndTheRedLabel) {
         red += p[0] == 255 && p[1] == 0 && p[2] == 0;
     }
     EXPECT_GE(red, 12);
-    EXPECT_FALSE(near_rgb(at_window(l.label_left, l.label_top + kLabelTextHeight + 1),
-                          {255, 0, 0, 255}, 0));
+    EXPECT_FALSE(
+        near_rgb(at_window(l.label_left, l.label_top + kLabelTextHeight + 1), {255, 0, 0, 255}, 0));
 }
 
 TEST(LoadingScreen, LeavesTheGlStateAsItFoundIt) {

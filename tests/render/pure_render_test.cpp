@@ -15,10 +15,10 @@ TEST(ImageKind, ChosenByTheLastFourCharactersInAnyCase) {
         const char* path;
         ImageKind kind;
     } cases[] = {
-        {"a.bmp", ImageKind::bmp}, {"A.BmP", ImageKind::bmp}, {"a.jpg", ImageKind::jpg},
-        {"a.JPG", ImageKind::jpg}, {"a.tga", ImageKind::tga}, {"a.UMT", ImageKind::umt},
-        {"a.jpeg", ImageKind::none}, {"x", ImageKind::none},  {"a.png", ImageKind::none},
-        {".tga", ImageKind::tga},  {"a.tga.x", ImageKind::none},
+        {"a.bmp", ImageKind::bmp},   {"A.BmP", ImageKind::bmp},    {"a.jpg", ImageKind::jpg},
+        {"a.JPG", ImageKind::jpg},   {"a.tga", ImageKind::tga},    {"a.UMT", ImageKind::umt},
+        {"a.jpeg", ImageKind::none}, {"x", ImageKind::none},       {"a.png", ImageKind::none},
+        {".tga", ImageKind::tga},    {"a.tga.x", ImageKind::none},
     };
     for (const auto& c : cases) EXPECT_EQ(image_kind(c.path), c.kind) << c.path;
 }
@@ -28,9 +28,9 @@ TEST(GlyphCells, FollowTheFontLayout) {
         char16_t c;
         int32_t cell;
     } cases[] = {
-        {u'a', 0},  {u'z', 25}, {u'A', 26}, {u'Z', 51}, {u'1', 52}, {u'9', 60}, {u'0', 61},
-        {u' ', 62}, {u'-', 63}, {u'_', 64}, {u':', 65}, {u'.', 66}, {u',', 67}, {u'/', 68},
-        {u'=', 69}, {u'(', 70}, {u')', 71}, {u';', 72}, {u'[', 52}, {u'?', 63}, {u'!', 36},
+        {u'a', 0},  {u'z', 25},  {u'A', 26}, {u'Z', 51},       {u'1', 52}, {u'9', 60}, {u'0', 61},
+        {u' ', 62}, {u'-', 63},  {u'_', 64}, {u':', 65},       {u'.', 66}, {u',', 67}, {u'/', 68},
+        {u'=', 69}, {u'(', 70},  {u')', 71}, {u';', 72},       {u'[', 52}, {u'?', 63}, {u'!', 36},
         {u'@', 64}, {u'\\', 92}, {u'{', 26}, {u'\u00e4', 131},
     };
     for (const auto& c : cases) EXPECT_EQ(glyph_cell(c.c), c.cell) << int(c.c);
@@ -76,8 +76,8 @@ TEST(FogBlend, HalvesRoundToEven) {
     f.push_back(fogger(r, {-1, 0, 0}, {255, 253, 0, 0}, {0, 0, 0, 0}, 0, 0));
     f.push_back(fogger(r, {1, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, 0, 0));
     const FogBlend b = blend_fog(f, {0, 0, 0});  // midway: half each
-    EXPECT_EQ(b.ambient[0], 128);                 // 127.5
-    EXPECT_EQ(b.ambient[1], 126);                 // 126.5
+    EXPECT_EQ(b.ambient[0], 128);                // 127.5
+    EXPECT_EQ(b.ambient[1], 126);                // 126.5
 }
 
 TEST(FogBlend, ThreeVolumesGiveAWeightedMeanThatNeverWraps) {

@@ -26,7 +26,7 @@ std::vector<uint8_t> solid_rgba(int32_t w, int32_t h, Rgba colour);
 // -z, and the renderer over them, with the fixed GL state set. The HUD fonts
 // are transparent, so that the HUD draws only its bars and cross-hair.
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     explicit RenderTest(int32_t w = 200, int32_t h = 200);
 
     // A square of half-size s at distance d in front of the camera, facing

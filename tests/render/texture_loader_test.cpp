@@ -11,7 +11,7 @@ namespace umo {
 namespace {
 
 class TextureLoader : public ::testing::Test {
-protected:
+  protected:
     // The texels GL holds for a texture, as R, G, B, A rows bottom first.
     std::vector<uint8_t> texels(uint32_t name) {
         glBindTexture(GL_TEXTURE_2D, name);
@@ -37,8 +37,8 @@ TEST_F(TextureLoader, CreateTextureMakesALinearRgbaTextureFromTightRows) {
     const std::vector<uint8_t> rgb = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     const uint32_t name = create_texture(5, 1, GL_RGB, rgb.data());
     ASSERT_NE(name, 0u);
-    EXPECT_EQ(texels(name), (std::vector<uint8_t>{1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255,
-                                                  10, 11, 12, 255, 13, 14, 15, 255}));
+    EXPECT_EQ(texels(name), (std::vector<uint8_t>{1, 2,   3,  255, 4,  5,   6,  255, 7,  8,
+                                                  9, 255, 10, 11,  12, 255, 13, 14,  15, 255}));
     GLint format = 0, min = 0, mag = 0, env = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
@@ -122,7 +122,8 @@ TEST_F(TextureLoader, ATgaCutInsideItsHeaderFailsWithAnError) {
 }
 
 TEST_F(TextureLoader, MaterialFilesLoadWithoutMessagesAndFailWithErrors) {
-    dir.write("Material/m.utex", write_material_file(write_jpeg(4, 2, std::vector<uint8_t>(24, 200))));
+    dir.write("Material/m.utex",
+              write_material_file(write_jpeg(4, 2, std::vector<uint8_t>(24, 200))));
     uint32_t slot = 0;
     load_material_texture(platform, dir.path(), "material\\M.utex", slot);
     ASSERT_NE(slot, 0u);

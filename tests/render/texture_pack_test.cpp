@@ -22,9 +22,9 @@ TEST(TexturePack, PathsWithAnEntry) {
         const char* path;
         bool entry;
     } cases[] = {
-        {"a.jpg", true},         {"a.jpeg", true},       {"a.bmp", true},
-        {"a.JPG", false},        {"a.tga", false},       {"x", false},
-        {"a.umt", false},        {"dir.jpg\\a.jpg", true}, {"a.jpg.tga", false},
+        {"a.jpg", true},  {"a.jpeg", true},         {"a.bmp", true},
+        {"a.JPG", false}, {"a.tga", false},         {"x", false},
+        {"a.umt", false}, {"dir.jpg\\a.jpg", true}, {"a.jpg.tga", false},
     };
     for (const auto& c : cases) EXPECT_EQ(has_pack_entry(c.path), c.entry) << c.path;
 }
@@ -61,7 +61,8 @@ TEST(TexturePack, FindsEntriesInMemoryAndOnDisk) {
 
 TEST(TexturePack, FindPackEntryUsesTheStartUpPathRule) {
     test::TempDir dir;
-    const std::string path = dir.write("textures.ums", write_texture_pack({{1}, {2, 2}, {3, 3, 3}}));
+    const std::string path =
+        dir.write("textures.ums", write_texture_pack({{1}, {2, 2}, {3, 3, 3}}));
     std::vector<std::unique_ptr<TTexture>> texturen;
     texturen.push_back(set("a.jpg", "s.jpg"));  // a specular image while its `spec` layer is off
     texturen.push_back(set("b.tga"));

@@ -22,7 +22,8 @@ DecodedImage decoded(const DecodeResult& r) {
 TEST(TgaDecoder, TwentyFourBitPixelsComeOutRgbWithAlpha255) {
     // Stored B, G, R: the writer swaps what it is given.
     const std::vector<uint8_t> rgb = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30};
-    const DecodedImage img = decoded(decode_tga(write_tga(2, 2, 24, rgb), TgaFlavour::tga, "a.tga"));
+    const DecodedImage img =
+        decoded(decode_tga(write_tga(2, 2, 24, rgb), TgaFlavour::tga, "a.tga"));
     EXPECT_EQ(img.channels, 3);
     EXPECT_EQ(img.pixels, rgb);
     EXPECT_EQ(to_rgba(img), (std::vector<uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,
@@ -31,7 +32,8 @@ TEST(TgaDecoder, TwentyFourBitPixelsComeOutRgbWithAlpha255) {
 
 TEST(TgaDecoder, ThirtyTwoBitPixelsKeepTheirAlpha) {
     const std::vector<uint8_t> rgba = {1, 2, 3, 0, 4, 5, 6, 128};
-    const DecodedImage img = decoded(decode_tga(write_tga(2, 1, 32, rgba), TgaFlavour::tga, "a.tga"));
+    const DecodedImage img =
+        decoded(decode_tga(write_tga(2, 1, 32, rgba), TgaFlavour::tga, "a.tga"));
     EXPECT_EQ(img.channels, 4);
     EXPECT_EQ(img.pixels, rgba);
 }

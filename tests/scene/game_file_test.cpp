@@ -167,8 +167,8 @@ TEST(GameFile, FailsOnBadFiles) {
     EXPECT_NE(error_of(dir.file("missing.umg")).find("missing.umg"), std::string::npos);
 
     // Cut anywhere, the file fails naming itself and the byte offset.
-    for (size_t cut : {size_t(0), size_t(10), size_t(30), good.size() / 3, good.size() / 2,
-                       good.size() - 1}) {
+    for (size_t cut :
+         {size_t(0), size_t(10), size_t(30), good.size() / 3, good.size() / 2, good.size() - 1}) {
         SCOPED_TRACE(cut);
         const std::string path = dir.file("cut.umg");
         test::write_file(path, std::vector<uint8_t>(good.begin(), good.begin() + cut));

@@ -66,7 +66,7 @@ TEST(ObjectFile, ABadFileLeavesTheObjectUnchanged) {
 }
 
 class ObjImport : public ::testing::Test {
-protected:
+  protected:
     TObjekt load(const std::string& text) {
         test::write_text(dir.file("m.obj"), text);
         TObjekt o(random);
@@ -86,7 +86,8 @@ TEST_F(ObjImport, ReadsVertexAndFaceLines) {
     EXPECT_EQ(o.punkte[1], (realo{1, 2, 3}));
     EXPECT_EQ(o.punkte[2], (realo{-10, 0, 2.5}));
     ASSERT_EQ(o.flache.size(), 1u);
-    EXPECT_EQ(o.flache[0], (Face{Corner{3, 500, 5000}, Corner{1, 500, 5000}, Corner{2, 500, 5000}}));
+    EXPECT_EQ(o.flache[0],
+              (Face{Corner{3, 500, 5000}, Corner{1, 500, 5000}, Corner{2, 500, 5000}}));
 }
 
 TEST_F(ObjImport, WithoutFaceLinesTheFaceListIsEmpty) {

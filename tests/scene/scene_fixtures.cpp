@@ -1,6 +1,5 @@
 #include "scene_fixtures.h"
 
-
 #include "writers/binary_writer.h"
 
 namespace umo::test {

@@ -165,9 +165,8 @@ TEST_P(DecodeFailureTest, FailedTextureIsSkippedAndStreamingGoesOn) {
             break;
         case Spoil::pack_ends_inside_entry:
             write_pack();
-            std::filesystem::resize_file(
-                dir.file("textures.ums"),
-                std::filesystem::file_size(dir.file("textures.ums")) - 5);
+            std::filesystem::resize_file(dir.file("textures.ums"),
+                                         std::filesystem::file_size(dir.file("textures.ums")) - 5);
             break;
         case Spoil::pack_missing:
             world.have_texture_pack = true;

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "render/display_list.h"
-#include "render/texture_loader.h"
 #include "render/image/texture_pack.h"
+#include "render/texture_loader.h"
 #include "writers/image_writers.h"
 
 namespace umo::test {

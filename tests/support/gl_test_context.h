@@ -12,7 +12,7 @@ namespace umo::test {
 // software rasterizer), for tests that draw and read pixels back. No X server
 // is needed.
 class GlTestContext {
-public:
+  public:
     GlTestContext(int32_t width = 64, int32_t height = 64);
 
     SdlPlatform& platform() { return platform_; }
@@ -24,7 +24,7 @@ public:
     // One pixel (x from the left, y from the bottom) as RGBA.
     std::array<uint8_t, 4> pixel(int32_t x, int32_t y) const;
 
-private:
+  private:
     SdlPlatform platform_;
 };
 

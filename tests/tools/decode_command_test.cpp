@@ -36,7 +36,8 @@ TEST(DecodeCommand, WritesRgbaTexelsBottomRowFirstAndPrintsTheSize) {
 
     const std::string bmp = dir.write("a.bmp", write_bmp24(1, 2, {1, 1, 1, 2, 2, 2}));
     EXPECT_EQ(decode(bmp, dir.file("c.rgba")).out, "1 2\n");
-    EXPECT_EQ(read_file_bytes(dir.file("c.rgba")), (std::vector<uint8_t>{1, 1, 1, 255, 2, 2, 2, 255}));
+    EXPECT_EQ(read_file_bytes(dir.file("c.rgba")),
+              (std::vector<uint8_t>{1, 1, 1, 255, 2, 2, 2, 255}));
 }
 
 TEST(DecodeCommand, ReadsJpegsMaterialFilesAndPackEntries) {

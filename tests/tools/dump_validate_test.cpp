@@ -50,11 +50,11 @@ TEST(Dump, PrintsEveryFieldOfAGameFileAsJson) {
     const std::string path = temp_file("dump.umg", write_game_file(two_object_level(random)));
     const ToolRun r = tool({"dump", path});
     EXPECT_EQ(r.status, 0) << r.err;
-    for (const char* key : {"\"clear_color\":", "\"objekte\":", "\"lichter\":", "\"main_light\":",
-                            "\"texturen\":", "\"animationen\":", "\"skripte\":", "\"sounds\":",
-                            "\"foggers\":", "\"lines\":", "\"max_sector\":0", "\"pfad1\":\"x\"",
-                            "\"code\":[[1,0,0,0,0],[531,1,-100,0,0]]", "\"name\":\"Tri\"",
-                            "\"flache\":[[[1,0,0],[2,1000,0],[3,0,1000]]]"}) {
+    for (const char* key :
+         {"\"clear_color\":", "\"objekte\":", "\"lichter\":", "\"main_light\":", "\"texturen\":",
+          "\"animationen\":", "\"skripte\":", "\"sounds\":", "\"foggers\":", "\"lines\":",
+          "\"max_sector\":0", "\"pfad1\":\"x\"", "\"code\":[[1,0,0,0,0],[531,1,-100,0,0]]",
+          "\"name\":\"Tri\"", "\"flache\":[[[1,0,0],[2,1000,0],[3,0,1000]]]"}) {
         EXPECT_NE(r.out.find(key), std::string::npos) << key;
     }
     // Doubles read back to the same value.
@@ -68,8 +68,9 @@ TEST(Dump, ObjectAnimationAndObjFiles) {
     o.texture = 5;
     ToolRun r = tool({"dump", temp_file("o.umo", write_object_file(o))});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "{\"pos\":[0,0,0,0,0,0],\"texture\":5,\"punkte\":[[1,2,3]],\"normals\":[],"
-                     "\"flachnormals\":[],\"flache\":[]}\n");
+    EXPECT_EQ(r.out,
+              "{\"pos\":[0,0,0,0,0,0],\"texture\":5,\"punkte\":[[1,2,3]],\"normals\":[],"
+              "\"flachnormals\":[],\"flache\":[]}\n");
 
     TAnimation a(random);
     a.keys = {100, 0};
@@ -81,8 +82,9 @@ TEST(Dump, ObjectAnimationAndObjFiles) {
 
     const std::string obj = "v 0.5 0.25 0.125\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
     r = tool({"dump", temp_file("m.obj", std::vector<uint8_t>(obj.begin(), obj.end()))});
-    EXPECT_EQ(r.out, "{\"punkte\":[[0.5,0.25,0.125],[1,0,0],[0,1,0]],"
-                     "\"flache\":[[[1,500,5000],[2,500,5000],[3,500,5000]]]}\n");
+    EXPECT_EQ(r.out,
+              "{\"punkte\":[[0.5,0.25,0.125],[1,0,0],[0,1,0]],"
+              "\"flache\":[[[1,500,5000],[2,500,5000],[3,500,5000]]]}\n");
 }
 
 TEST(Dump, ABadFileGivesOneLineNamingItAndStatusOne) {
@@ -129,9 +131,9 @@ TEST(Validate, ListsEveryIndexThatPointsNowhere) {
         return s;
     }();
     EXPECT_EQ(lines.size(), 11u) << all;
-    for (const char* what : {"texture 3", "parent 9", "point 4", "leads back to itself",
-                             "end 1", "opcode 559", "opcode 530", "second object 7",
-                             "opcode 549", "message 3"}) {
+    for (const char* what :
+         {"texture 3", "parent 9", "point 4", "leads back to itself", "end 1", "opcode 559",
+          "opcode 530", "second object 7", "opcode 549", "message 3"}) {
         EXPECT_NE(all.find(what), std::string::npos) << what << "\n" << all;
     }
     EXPECT_EQ(validate_game_file(g, nullptr).size(), 10u);  // messages unchecked

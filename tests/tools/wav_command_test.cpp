@@ -3,9 +3,9 @@
 #include <sstream>
 #include <string>
 
-#include "support/temp_dir.h"
 #include "commands.h"
 #include "sha256.h"
+#include "support/temp_dir.h"
 #include "writers/wav_writer.h"
 
 namespace umo {

@@ -43,7 +43,9 @@ void BinaryWriter::points(const std::vector<realo>& list) {
     for (const auto& p : list) point(p);
 }
 
-void BinaryWriter::save(const std::string& path) const { write_bytes_file(path, data_); }
+void BinaryWriter::save(const std::string& path) const {
+    write_bytes_file(path, data_);
+}
 
 void write_bytes_file(const std::string& path, const std::vector<uint8_t>& data) {
     std::FILE* f = std::fopen(path.c_str(), "wb");

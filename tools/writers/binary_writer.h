@@ -11,7 +11,7 @@ namespace umo {
 
 // Little-endian byte sink for the writers of the level file formats.
 class BinaryWriter {
-public:
+  public:
     void i32(int32_t v);
     void u32(uint32_t v) { i32(static_cast<int32_t>(v)); }
     void f64(double v);
@@ -28,7 +28,7 @@ public:
     // Writes the bytes to a file, replacing it; fails with an error naming it.
     void save(const std::string& path) const;
 
-private:
+  private:
     std::vector<uint8_t> data_;
 };
 

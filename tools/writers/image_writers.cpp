@@ -28,8 +28,8 @@ void check_rgb_size(const char* format, int32_t width, int32_t height,
                     const std::vector<uint8_t>& rgb) {
     if (width < 0 || height < 0 ||
         rgb.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 3) {
-        throw Error(std::string(format) + ": pixel buffer does not match " +
-                    std::to_string(width) + " x " + std::to_string(height));
+        throw Error(std::string(format) + ": pixel buffer does not match " + std::to_string(width) +
+                    " x " + std::to_string(height));
     }
 }
 

@@ -22,11 +22,16 @@ ImageKind image_kind(const std::string& path) {
 DecodeResult decode_image_file(ImageKind kind, const std::string& path,
                                const std::string& shown_path) {
     switch (kind) {
-        case ImageKind::bmp: return decode_bmp_file(path, shown_path);
-        case ImageKind::jpg: return decode_jpg_file(path, shown_path);
-        case ImageKind::tga: return decode_tga_file(path, shown_path, TgaFlavour::tga);
-        case ImageKind::umt: return decode_tga_file(path, shown_path, TgaFlavour::umt);
-        case ImageKind::none: break;
+        case ImageKind::bmp:
+            return decode_bmp_file(path, shown_path);
+        case ImageKind::jpg:
+            return decode_jpg_file(path, shown_path);
+        case ImageKind::tga:
+            return decode_tga_file(path, shown_path, TgaFlavour::tga);
+        case ImageKind::umt:
+            return decode_tga_file(path, shown_path, TgaFlavour::umt);
+        case ImageKind::none:
+            break;
     }
     return {};
 }
