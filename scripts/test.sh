@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks the layering, builds everything and runs every test, then runs the
+# Checks the layering and the format, builds everything and runs every test, then runs the
 # tests again from a build with AddressSanitizer and UndefinedBehaviorSanitizer,
 # then fuzzes every reader briefly (FUZZ_SECONDS each, default 20) so that a
 # reader that crashes on a known kind of input fails.
@@ -9,6 +9,7 @@ jobs="${JOBS:-$(nproc)}"
 
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/check_layers.sh"
+bash "$root/scripts/check_format.sh"
 
 # Warnings fail the build here; the sanitized build below may warn where
 # the sanitizers change what the optimiser sees, so it does not.
