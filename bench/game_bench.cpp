@@ -13,7 +13,7 @@
 #include <string>
 
 #include "audio/audio_device.h"
-#include "demo/actors/demo_actors.h"
+#include "common/game_data_dir.h"
 #include "game/animation_action.h"
 #include "game/ki.h"
 #include "game/vrask.h"
@@ -22,8 +22,6 @@
 #include "scene/world.h"
 #include "support/gl_test_context.h"
 #include "support/temp_dir.h"
-#include "writers/binary_writer.h"
-#include "writers/wav_writer.h"
 
 namespace umo {
 namespace {
@@ -32,17 +30,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFrames = 240;
-
-// The shooter's files: the demo's meshes, materials and animations, and
-// short sounds (the game sounds are never positioned, their content does not matter).
-void write_game_dir(const fs::path& dir) {
-    write_demo_actors(dir.string());
-    fs::create_directories(dir / "data" / "sounds");
-    const auto wav = write_wav_file(1, 22050, 16, pcm16_bytes(std::vector<int16_t>(2205)));
-    for (const char* name : {"G_1", "G_2", "G_3", "G_4", "Z_1", "Z_2", "Z_3", "P_1"}) {
-        write_bytes_file((dir / "data" / "sounds" / (std::string(name) + ".wav")).string(), wav);
-    }
-}
 
 double ms_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -105,7 +92,7 @@ int main() {
     umo::test::GlTestContext gl(1280, 720);
     const umo::test::TempDir temp("umo-game-bench");
     const auto& dir = temp.path();
-    umo::write_game_dir(dir);
+    umo::bench::write_game_data_dir(dir);
     std::printf("game module per frame (diverses, Ki, lifecheck), %d frames, 1280 x 720\n",
                 umo::kFrames);
     std::printf("%8s %12s %14s %14s %10s\n", "zombies", "triangles", "game ms/frame",

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "audio/audio_device.h"
-#include "demo/actors/demo_actors.h"
+#include "common/game_data_dir.h"
 #include "game/animation_action.h"
 #include "game/ki.h"
 #include "game/vrask.h"
@@ -24,8 +24,6 @@
 #include "scene/world.h"
 #include "support/gl_test_context.h"
 #include "support/temp_dir.h"
-#include "writers/binary_writer.h"
-#include "writers/wav_writer.h"
 
 namespace umo {
 namespace {
@@ -56,15 +54,6 @@ struct Figures {
     int frames = 0;
     size_t objekte = 0;
 };
-
-void write_game_dir(const fs::path& dir) {
-    write_demo_actors(dir.string());
-    fs::create_directories(dir / "data" / "sounds");
-    const auto wav = write_wav_file(1, 22050, 16, pcm16_bytes(std::vector<int16_t>(2205)));
-    for (const char* name : {"G_1", "G_2", "G_3", "G_4", "Z_1", "Z_2", "Z_3", "P_1"}) {
-        write_bytes_file((dir / "data" / "sounds" / (std::string(name) + ".wav")).string(), wav);
-    }
-}
 
 // Gentle rolling ground: neighbouring cells differ by far less than a step.
 double ground_height(double x, double z) {
@@ -226,7 +215,7 @@ int main() {
     umo::test::GlTestContext gl(64, 64);
     const umo::test::TempDir temp("umo-scale-bench");
     const auto& dir = temp.path();
-    umo::write_game_dir(dir);
+    umo::bench::write_game_data_dir(dir);
     std::printf(
         "per frame: physics for the player and %d zombies, %d transform animations, "
         "game module (diverses, Ki, lifecheck)\n",

@@ -1,22 +1,10 @@
 #include "support/gl_test_context.h"
 
 #include <GL/gl.h>
-#include <stdlib.h>
 
 namespace umo::test {
 
-namespace {
-SdlOptions offscreen_options(int32_t width, int32_t height) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SdlOptions o;
-    o.width = width;
-    o.height = height;
-    return o;
-}
-}  // namespace
-
-GlTestContext::GlTestContext(int32_t width, int32_t height)
-    : platform_(offscreen_options(width, height)) {
+GlTestContext::GlTestContext(int32_t width, int32_t height) : platform_(width, height) {
     platform_.create_gl_context();
     glViewport(0, 0, width, height);
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sdl_platform.h"
+#include "platform/offscreen_platform.h"
 
 namespace umo::test {
 
@@ -25,7 +25,7 @@ class GlTestContext {
     std::array<uint8_t, 4> pixel(int32_t x, int32_t y) const;
 
   private:
-    SdlPlatform platform_;
+    OffscreenPlatform platform_;
 };
 
 }  // namespace umo::test
