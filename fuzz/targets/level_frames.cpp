@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/form2.h"
-#include "bounded_scripts.h"
 #include "core/binary_reader.h"
 #include "core/error.h"
 #include "core/random.h"
@@ -61,7 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const umo::Error&) {
         return 0;
     }
-    umo::fuzz::keep_one_run_per_script(level.skripte);
     umo::write_bytes_file(game_dir() + "/game.umg", umo::write_game_file(level));
 
     umo::FakePlatform platform(320, 240);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "audio/audio_device.h"
-#include "bounded_scripts.h"
 #include "core/little_endian.h"
 #include "platform/fake_platform.h"
 #include "render/orender.h"
@@ -53,7 +52,6 @@ void read_scripts(umo::World& world, const uint8_t* data, size_t size) {
             world.skripte.push_back(std::make_unique<umo::TSkript>());
         }
     }
-    umo::fuzz::keep_one_run_per_script(world.skripte);
 }
 
 }  // namespace
