@@ -23,7 +23,10 @@ class Raised {
 }  // namespace
 
 RecordingPlatform::RecordingPlatform(Platform& inner, const std::string& path, uint32_t seed)
-    : inner_(inner), path_(path), seed_(seed), out_(path, std::ios::binary | std::ios::trunc) {
+    : ForwardingPlatform(inner),
+      path_(path),
+      seed_(seed),
+      out_(path, std::ios::binary | std::ios::trunc) {
     if (!out_) throw Error("Cannot create the input record \"" + path + "\".");
     out_ << input_header_text(seed, inner.screen_width(), inner.screen_height());
 }

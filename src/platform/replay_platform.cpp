@@ -11,7 +11,7 @@ constexpr int64_t kFramesPerSecond = 60;
 }  // namespace
 
 ReplayPlatform::ReplayPlatform(Platform& inner, InputRecord input, uint32_t start_tick)
-    : inner_(inner),
+    : ForwardingPlatform(inner),
       input_(std::move(input)),
       recorded_frames_(input_.frames()),
       now_(start_tick),

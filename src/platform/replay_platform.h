@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/forwarding_platform.h"
 #include "platform/input_record.h"
 #include "platform/main_thread_calls.h"
-#include "platform/platform.h"
 
 namespace umo {
 
@@ -15,7 +15,7 @@ namespace umo {
 // cursor stays where the program put it and the clock advances 1000/60 ms a
 // frame. The window, GL and the start-up waits are the platform's beneath;
 // message boxes are kept, not shown.
-class ReplayPlatform : public Platform {
+class ReplayPlatform : public ForwardingPlatform {
   public:
     struct MessageBox {
         std::string caption, text;
@@ -39,16 +39,9 @@ class ReplayPlatform : public Platform {
     Handler before_swap;
     std::vector<MessageBox> message_boxes;
 
-    int32_t screen_width() const override { return inner_.screen_width(); }
-    int32_t screen_height() const override { return inner_.screen_height(); }
-    void show_window() override { inner_.show_window(); }
-    void set_caption(const std::string& caption) override { inner_.set_caption(caption); }
-    std::string caption() const override { return inner_.caption(); }
-    void create_gl_context() override { inner_.create_gl_context(); }
     void swap_buffers() override;
     void close_window() override;
     bool terminating() const override { return calls_.closed(); }
-    void hide_cursor() override { inner_.hide_cursor(); }
     CursorPos cursor_pos() const override { return cursor_; }
     void set_cursor_pos(int32_t x, int32_t y) override { cursor_ = {x, y}; }
     bool key_down(Key key) const override { return keys_.test(static_cast<size_t>(key)); }
@@ -59,11 +52,9 @@ class ReplayPlatform : public Platform {
     }
     // The user's own mouse never reaches the program: only recorded moves.
     void set_mouse_move_handler(Handler h) override { mouse_move_ = std::move(h); }
-    void set_paint_handler(Handler h) override { inner_.set_paint_handler(std::move(h)); }
     void set_idle_handler(IdleHandler h) override { idle_ = std::move(h); }
     // Frames until the window closes.
     void run_message_loop() override;
-    void wait_with_messages(int32_t ms) override { inner_.wait_with_messages(ms); }
     bool run_on_main_thread(const Handler& call) override { return calls_.run_and_wait(call, {}); }
 
   private:
@@ -72,7 +63,6 @@ class ReplayPlatform : public Platform {
     void deliver_until_frame();
     void begin_frame();
 
-    Platform& inner_;
     const InputRecord input_;
     const int64_t recorded_frames_;
     mutable size_t next_ = 0;
