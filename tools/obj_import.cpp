@@ -161,7 +161,8 @@ void Reader::statement(size_t line, const std::vector<std::string_view>& words) 
         texture_.push_back({uv[0], uv[1]});
         texture_lines_.push_back(line);
     } else if (key == "vn") {
-        if (args != 3) fail(line, "a normal wants x y z, found " + std::to_string(args) + " numbers");
+        if (args != 3)
+            fail(line, "a normal wants x y z, found " + std::to_string(args) + " numbers");
         const auto n = numbers(1, 3);
         normals_.push_back({n[0], n[1], n[2]});
     } else if (key == "f") {
@@ -189,9 +190,9 @@ void Reader::check_indices() const {
             const RawCorner& c = corners_[poly.first + k];
             auto check = [&](int64_t i, size_t count, const char* kind) {
                 if (i <= static_cast<int64_t>(count)) return;
-                const std::string has = count == 0 ? std::string("no ") + kind + "s"
-                                                   : std::string(kind) + "s 1.." +
-                                                         std::to_string(count);
+                const std::string has = count == 0
+                                            ? std::string("no ") + kind + "s"
+                                            : std::string(kind) + "s 1.." + std::to_string(count);
                 fail(poly.line, "corner " + std::to_string(k + 1) + " names " + kind + " " +
                                     std::to_string(i) + ", but the file has " + has);
             };
@@ -291,7 +292,8 @@ ObjImport Reader::finish(const ObjPlacement& placement) {
             const realo& b = o.punkte[static_cast<size_t>(face[1].point - 1)];
             const realo& d = o.punkte[static_cast<size_t>(face[2].point - 1)];
             const realo area = cross(b - a, d - a);
-            for (const Corner& corner : face) add(computed[static_cast<size_t>(corner.point - 1)], area);
+            for (const Corner& corner : face)
+                add(computed[static_cast<size_t>(corner.point - 1)], area);
             realo n = all_given ? unit(from_file) : realo{};
             if (n == realo{}) n = unit(area);
             o.flachnormals.push_back(n);

@@ -47,16 +47,21 @@ TEST(ObjImport, CornersPolygonsAndIndicesBecomeTriangles) {
         e{5, 500, 5000};
     const Case cases[] = {
         {"plain corners", std::string(kTriangle) + "f 3 1 2\n", {{c, a, b}}},
-        {"v/vt corners", std::string(kTriangle) + "vt 0.25 0.75\nvt 1 -0.5\nf 1/2 2/1 3/2\n",
+        {"v/vt corners",
+         std::string(kTriangle) + "vt 0.25 0.75\nvt 1 -0.5\nf 1/2 2/1 3/2\n",
          {{Corner{1, 1000, -500}, Corner{2, 250, 750}, Corner{3, 1000, -500}}}},
         {"v//vn corners", std::string(kTriangle) + "vn 0 0 1\nf 1//1 2//1 3//1\n", {{a, b, c}}},
-        {"v/vt/vn corners", std::string(kTriangle) + "vt 0.1234 0.0006\nvn 0 0 1\nf 1/1/1 2/1/1 3//1\n",
+        {"v/vt/vn corners",
+         std::string(kTriangle) + "vt 0.1234 0.0006\nvn 0 0 1\nf 1/1/1 2/1/1 3//1\n",
          {{Corner{1, 123, 1}, Corner{2, 123, 1}, c}}},
-        {"u alone, and u v w", std::string(kTriangle) + "vt 0.5\nvt 0.3 0.2 0.9\nf 1/1 2/2 3/1\n",
+        {"u alone, and u v w",
+         std::string(kTriangle) + "vt 0.5\nvt 0.3 0.2 0.9\nf 1/1 2/2 3/1\n",
          {{Corner{1, 500, 0}, Corner{2, 300, 200}, Corner{3, 500, 0}}}},
-        {"a quad is two triangles", std::string(kFivePoints) + "f 1 2 3 4\n",
+        {"a quad is two triangles",
+         std::string(kFivePoints) + "f 1 2 3 4\n",
          {{a, b, c}, {a, c, d}}},
-        {"a pentagon is a fan around its first corner", std::string(kFivePoints) + "f 2 3 4 5 1\n",
+        {"a pentagon is a fan around its first corner",
+         std::string(kFivePoints) + "f 2 3 4 5 1\n",
          {{b, c, d}, {b, d, e}, {b, e, a}}},
         {"negative indices count back from the last so far",
          "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0.5 0.5\nvt 0.75 0.25\nf -3/-2 -2/-1 -1/-1\n"
@@ -70,7 +75,8 @@ TEST(ObjImport, CornersPolygonsAndIndicesBecomeTriangles) {
          "\xEF\xBB\xBF# made by hand\r\nv\t0 0 0 \r\nv  2   0 0\r\n\r\nv 0 3 0 # top\r\n"
          "f 1 \\\r\n 2 3\r\n",
          {{a, b, c}}},
-        {"a point may come after the face that names it", "v 0 0 0\nv 2 0 0\nf 1 2 3\nv 0 3 0\n",
+        {"a point may come after the face that names it",
+         "v 0 0 0\nv 2 0 0\nf 1 2 3\nv 0 3 0\n",
          {{a, b, c}}},
     };
     for (const Case& k : cases) {
@@ -103,7 +109,8 @@ TEST(ObjImport, NormalsComeFromTheFileOrFromTheFaces) {
 
     // Two faces on the edge from point 1 to point 2: one of area 1/2 facing
     // +z, one of area 1 facing +y.
-    const ObjImport roof = import_text("v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 -2\nv 9 9 9\nf 1 2 3\nf 1 2 4\n");
+    const ObjImport roof =
+        import_text("v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 -2\nv 9 9 9\nf 1 2 3\nf 1 2 4\n");
     const double r5 = 1 / std::sqrt(5.0);
     expect_near(roof.object.flachnormals.at(1), {0, 1, 0}, "second face");
     expect_near(roof.object.normals.at(0), {0, 2 * r5, r5}, "shared point 1");
@@ -186,8 +193,7 @@ TEST(ObjImport, ALineItCannotReadIsNamedWithItsNumber) {
          "m.obj: line 4: \"0\" is not a point number (1, 2, ... or -1, -2, ... counting back)"},
         {tri + "f 1 2 3.0\n",
          "m.obj: line 4: \"3.0\" is not a point number (1, 2, ... or -1, -2, ... counting back)"},
-        {tri + "f -4 1 2\n",
-         "m.obj: line 4: point -4 counts back past the first point (3 so far)"},
+        {tri + "f -4 1 2\n", "m.obj: line 4: point -4 counts back past the first point (3 so far)"},
         {tri + "f /1 2 3\n", "m.obj: line 4: corner \"/1\" names no point"},
         {tri + "f 1/1/1/1 2 3\n", "m.obj: line 4: corner \"1/1/1/1\" has more than v/vt/vn"},
         {tri + "vt 2200000 0\nf 1/1 2 3\n",
