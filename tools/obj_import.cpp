@@ -1,5 +1,6 @@
 #include "obj_import.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -67,6 +68,8 @@ class Reader {
     void note(size_t line, const std::string& what);
     void check_indices() const;
     void texture_coordinates(std::vector<std::array<int32_t, 2>>& st) const;
+    void place_points(TObjekt& o, const ObjPlacement& placement) const;
+    void add_faces(TObjekt& o) const;
 
     std::string filename_;
     std::vector<realo> points_;
@@ -235,25 +238,17 @@ realo cross(const realo& a, const realo& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-// Of unit length, or all zero for a vector of no length.
+// Of unit length, or all zero for a vector of no length. Scaled down first
+// so that the squares of large components do not overflow.
 realo unit(const realo& v) {
-    const double len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    if (!(len > 0) || !std::isfinite(len)) return {};
-    return {v.x / len, v.y / len, v.z / len};
+    const double m = std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+    if (!(m > 0) || !std::isfinite(m)) return {};
+    const realo w{v.x / m, v.y / m, v.z / m};
+    const double len = std::sqrt(w.x * w.x + w.y * w.y + w.z * w.z);
+    return {w.x / len, w.y / len, w.z / len};
 }
 
-ObjImport Reader::finish(const ObjPlacement& placement) {
-    if (polygons_.empty()) throw Error(filename_ + ": no faces (\"f\" lines)");
-    if (points_.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
-        throw Error(filename_ + ": more points than an object can number");
-    }
-    check_indices();
-    std::vector<std::array<int32_t, 2>> st;
-    texture_coordinates(st);
-
-    Random random(0);
-    ObjImport result{TObjekt(random), std::move(unused_)};
-    TObjekt& o = result.object;
+void Reader::place_points(TObjekt& o, const ObjPlacement& placement) const {
     o.setpos(placement.at[0], placement.at[1], placement.at[2]);
     o.punkte.reserve(points_.size());
     for (const realo& p : points_) {
@@ -264,9 +259,14 @@ ObjImport Reader::finish(const ObjPlacement& placement) {
         }
         o.punkte.push_back(q);
     }
+}
 
-    // Per point: the file's normals of its corners, or else the faces around it
-    // weighted by their area.
+// The polygons as fans of triangles, with a normal per face and per point:
+// the file's where its corners give them, else computed, per point from the
+// faces around it weighted by their area.
+void Reader::add_faces(TObjekt& o) const {
+    std::vector<std::array<int32_t, 2>> st;
+    texture_coordinates(st);
     std::vector<realo> given(points_.size()), computed(points_.size());
     for (const RawPolygon& poly : polygons_) {
         const RawCorner* c = &corners_[poly.first];
@@ -292,8 +292,9 @@ ObjImport Reader::finish(const ObjPlacement& placement) {
             const realo& b = o.punkte[static_cast<size_t>(face[1].point - 1)];
             const realo& d = o.punkte[static_cast<size_t>(face[2].point - 1)];
             const realo area = cross(b - a, d - a);
-            for (const Corner& corner : face)
+            for (const Corner& corner : face) {
                 add(computed[static_cast<size_t>(corner.point - 1)], area);
+            }
             realo n = all_given ? unit(from_file) : realo{};
             if (n == realo{}) n = unit(area);
             o.flachnormals.push_back(n);
@@ -305,7 +306,19 @@ ObjImport Reader::finish(const ObjPlacement& placement) {
         const realo n = unit(given[i]);
         o.normals.push_back(n == realo{} ? unit(computed[i]) : n);
     }
-    ++o.mesh_serial;
+}
+
+ObjImport Reader::finish(const ObjPlacement& placement) {
+    if (polygons_.empty()) throw Error(filename_ + ": no faces (\"f\" lines)");
+    if (points_.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
+        throw Error(filename_ + ": more points than an object can number");
+    }
+    check_indices();
+    Random random(0);
+    ObjImport result{TObjekt(random), std::move(unused_)};
+    place_points(result.object, placement);
+    add_faces(result.object);
+    ++result.object.mesh_serial;
     return result;
 }
 
