@@ -12,7 +12,7 @@ seconds="${1:-60}"
 jobs="${JOBS:-$(nproc)}"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 targets=(${FUZZ_TARGETS:-game_file game_file_disk object_file obj animation_file messages bmp tga
-         jpeg material pack wav script level_frames})
+         jpeg material pack wav script level_frames obj_import})
 
 bash "$root/scripts/install-deps.sh"
 cxx="$(command -v clang++-14 || command -v clang++)"
@@ -29,6 +29,7 @@ dict_of() {
     case "$1" in
         game_file | game_file_disk | level_frames | object_file | animation_file) echo records ;;
         material) echo jpeg ;;
+        obj_import) echo obj ;;
         *) echo "$1" ;;
     esac
 }

@@ -29,7 +29,9 @@ const Command kCommands[] = {
      command_build},
     {"pack", "pack GAME_DIR        write GAME_DIR/textures.ums from the level's JPEG images",
      command_pack},
-    {"import-obj", "import-obj FILE.obj OUT.umo   write an object file from an OBJ file",
+    {"import-obj",
+     "import-obj FILE.obj OUT.umo [--scale S] [--at X,Y,Z]   write an object file from an "
+     "OBJ model",
      command_import_obj},
     {"check", "check GAME_DIR       list everything in a game directory the runtime would fail on",
      command_check},
@@ -38,8 +40,8 @@ const Command kCommands[] = {
      "level offscreen and time its frames",
      command_timedemo},
     {"shot",
-     "shot GAME_DIR OUT.png [--at X,Y,Z] [--look YAW,PITCH] [--size WxH] [--frames N]   "
-     "render the level offscreen into a PNG",
+     "shot GAME_DIR OUT.png [--at X,Y,Z] [--look YAW,PITCH] [--size WxH] [--frames N] "
+     "[--input FILE]   render the level offscreen into a PNG",
      command_shot},
 };
 

@@ -1,45 +1,58 @@
+#include <string>
+
 #include "commands.h"
-#include "core/random.h"
-#include "scene/objekt.h"
+#include "core/error.h"
+#include "core/file_io.h"
+#include "obj_import.h"
+#include "tool_options.h"
 #include "writers/binary_writer.h"
 #include "writers/level_writers.h"
 
 namespace umo {
 
 constexpr const char* kImportUsage =
-    "usage: umo-tool import-obj FILE.obj OUT.umo\n"
-    "  reads the OBJ lines the runtime reads (\"v x y z\" and \"f a b c\") and writes an\n"
-    "  object file with those points and triangles, every corner at texture (0.5, 5)\n";
+    "usage: umo-tool import-obj FILE.obj OUT.umo [--scale S] [--at X,Y,Z]\n"
+    "  writes an object file from a Wavefront OBJ model: its points (\"v\"), its faces\n"
+    "  (\"f\", polygons made triangles in the file's winding) with their texture\n"
+    "  coordinates (\"vt\"; corners without one get 0.5, 5) and normals (\"vn\", or\n"
+    "  computed from the faces). Lines the object cannot show are named with their line.\n"
+    "  --scale S     multiply every point by S (greater than 0; default 1)\n"
+    "  --at X,Y,Z    the object's position (default 0,0,0)\n";
 
 namespace {
 
-// The runtime skips a corner that names no point; an author wants to hear of it.
-bool corners_in_range(const TObjekt& o, const std::string& path, std::ostream& err) {
-    for (size_t f = 0; f < o.flache.size(); ++f) {
-        for (const Corner& c : o.flache[f]) {
-            if (c.point < 1 || static_cast<size_t>(c.point) > o.punkte.size()) {
-                err << path << ": face " << f + 1 << " names point " << c.point
-                    << ", but the file has points 1.." << o.punkte.size() << "\n";
-                return false;
-            }
-        }
+ObjPlacement placement_of(const ToolOptions& o) {
+    ObjPlacement p;
+    if (const auto scale = o.numbers("--scale", 1, "a number greater than 0")) {
+        if (!((*scale)[0] > 0)) throw Error("--scale wants a number greater than 0");
+        p.scale = (*scale)[0];
     }
-    return true;
+    if (const auto at = o.numbers("--at", 3, "X,Y,Z")) p.at = {(*at)[0], (*at)[1], (*at)[2]};
+    return p;
 }
 
 }  // namespace
 
-// The runtime's own OBJ import, so that the object file holds exactly what it
-// would have made of the OBJ file.
 int command_import_obj(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 2 || asks_help(args)) return usage(args, out, err, kImportUsage);
-    Random random(0);
-    TObjekt o(random);
-    o.loadobj(args[0]);
-    if (!corners_in_range(o, args[0], err)) return 1;
-    write_bytes_file(args[1], write_object_file(o));
-    out << "wrote " << args[1] << ": " << o.punkte.size() << " points, " << o.flache.size()
-        << " faces\n";
+    const ToolOptions o(args, {"--scale", "--at"}, {});
+    if (o.help()) return usage(args, out, err, kImportUsage);
+    if (!o.ok()) err << "umo-tool import-obj: " << o.problem() << "\n";
+    if (!o.ok() || o.positional().size() != 2) return usage(args, out, err, kImportUsage);
+    const std::string& obj = o.positional()[0];
+    const std::string& umo = o.positional()[1];
+    const ObjPlacement placement = placement_of(o);
+    const std::vector<uint8_t> bytes = read_file_bytes(obj);
+    const ObjImport imported =
+        import_obj(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), obj,
+                   placement);
+    for (const ObjUnused& u : imported.unused) {
+        err << obj << ": line " << u.line << ": " << u.what;
+        if (u.count > 1) err << " (" << u.count << " lines)";
+        err << "\n";
+    }
+    write_bytes_file(umo, write_object_file(imported.object));
+    out << "wrote " << umo << ": " << imported.object.punkte.size() << " points, "
+        << imported.object.flache.size() << " faces\n";
     return 0;
 }
 

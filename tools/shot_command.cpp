@@ -1,5 +1,7 @@
 #include <array>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/mouse_look.h"
@@ -23,7 +25,7 @@ constexpr double kPitchLimit = 80.0;
 
 const char* const kUsage =
     "usage: umo-tool shot GAME_DIR OUT.png [--at X,Y,Z] [--look YAW,PITCH] [--size WxH] "
-    "[--frames N]\n";
+    "[--frames N] [--input FILE]\n";
 
 const char* const kHelp =
     "Renders the level in GAME_DIR offscreen with the runtime's own start-up, frames and\n"
@@ -31,9 +33,12 @@ const char* const kHelp =
     "  --at X,Y,Z        put the player's eye there (the physics then acts as in play)\n"
     "  --look YAW,PITCH  the mouse look's angles in degrees (the player's rotation about\n"
     "                    y becomes -YAW, about x -PITCH; PITCH within -80..80)\n"
-    "  --size WxH        the picture's size (default 1280x720)\n"
-    "  --frames N        frames to play before the picture is taken (default 1)\n"
-    "Without --at and --look the picture shows the player's start.\n";
+    "  --size WxH        the picture's size (default 1280x720, or the record's)\n"
+    "  --frames N        the frame whose picture is taken (default 1, or the record's last)\n"
+    "  --input FILE      replay the input that UMO_RECORD=FILE wrote during a run (its seed,\n"
+    "                    clock, keys and mouse), as timedemo does: the picture at frame N\n"
+    "                    of the recording\n"
+    "Without --at, --look and --input the picture shows the player's start.\n";
 
 // Teleports the player: its last accepted place and its ground height move
 // with it, so that the physics does not put it back or let it fall.
@@ -66,7 +71,7 @@ void turn_player(TObjekt& player, MouseLook& look, const std::vector<double>& an
 }  // namespace
 
 int command_shot(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    const ToolOptions o(args, {"--at", "--look", "--size", "--frames"}, {});
+    const ToolOptions o(args, {"--at", "--look", "--size", "--frames", "--input"}, {});
     if (o.help()) {
         out << kUsage << kHelp;
         return 0;
@@ -78,24 +83,38 @@ int command_shot(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     }
     const std::string& game_dir = o.positional()[0];
     const std::string& png = o.positional()[1];
-    const std::array<int32_t, 2> size = o.size("--size").value_or(kDefaultSize);
-    const int64_t frames = o.count("--frames").value_or(1);
+    InputRecord input;
+    std::array<int32_t, 2> size = kDefaultSize;
+    int64_t frames = 1;
+    if (const std::optional<std::string> path = o.text("--input")) {
+        input = read_input_record(*path);
+        if (input.frames() == 0) throw Error(*path + ": the record holds no frames");
+        size = {input.width, input.height};
+        frames = input.frames();
+    }
+    size = o.size("--size").value_or(size);
+    frames = o.count("--frames").value_or(frames);
     const std::optional<std::vector<double>> at = o.numbers("--at", 3, "X,Y,Z");
     const std::optional<std::vector<double>> look = look_option(o);
 
-    LevelRun run(game_dir, size[0], size[1], {});
+    LevelRun run(game_dir, size[0], size[1], std::move(input));
     run.print_messages(err);
     if (at) place_player(run.player(), *at);
     if (look) turn_player(run.player(), *run.form().mouse_look(), *look);
 
     std::vector<uint8_t> picture;
-    for (int64_t i = 0; i < frames; ++i) {
-        if (i + 1 == frames) {
+    int64_t played = 0;
+    for (; played < frames; ++played) {
+        if (played + 1 == frames) {
             run.platform().before_swap = [&] { picture = read_back_buffer_rgb(size[0], size[1]); };
         }
         if (!run.run_frame()) break;
         run.run_pending_calls();
         run.print_messages(err);
+    }
+    if (picture.empty() && played < frames) {
+        throw Error(game_dir + ": the window closed (Escape) after frame " +
+                    std::to_string(played) + ", before frame " + std::to_string(frames));
     }
     if (picture.empty()) throw Error(game_dir + ": the last frame was not drawn");
     write_png_rgb(png, size[0], size[1], picture);

@@ -7,7 +7,9 @@
 #include "commands.h"
 #include "core/error.h"
 #include "level_run.h"
+#include "renderer_info.h"
 #include "scene/objekt.h"
+#include "scene/world.h"
 #include "step_clock.h"
 #include "tool_options.h"
 
@@ -29,7 +31,10 @@ const char* const kHelp =
     "  --input FILE   replay the input that UMO_RECORD=FILE wrote during a run; without\n"
     "                 it nobody touches the controls and the clock advances 1000/60 ms a frame\n"
     "  --json         print one JSON object: frames, seconds, fps, frame_ms (min, mean,\n"
-    "                 max), steps (mean ms per frame of each step), player ([x, y, z])\n";
+    "                 max), steps (mean ms per frame of each step), player ([x, y, z]),\n"
+    "                 life, ammo, magazine, renderer (name: GL_RENDERER, threads: the\n"
+    "                 software rasterizer's drawing threads)\n"
+    "LP_NUM_THREADS chooses the software rasterizer's threads.\n";
 
 struct Figures {
     int64_t frames = 0;
@@ -37,6 +42,8 @@ struct Figures {
     double min_ms = 0, mean_ms = 0, max_ms = 0;
     std::array<double, kFrameSteps> steps{};
     std::array<double, 3> player{};
+    int32_t life = 0, ammo = 0, magazine = 0;
+    RendererInfo renderer;
 
     double fps() const { return seconds > 0 ? static_cast<double>(frames) / seconds : 0; }
 };
@@ -82,6 +89,11 @@ Figures play(LevelRun& run, int64_t frames, std::ostream& err) {
     }
     const TObjekt& player = run.player();
     f.player = {player.pos[0], player.pos[1], player.pos[2]};
+    const World& world = run.form().world();
+    f.life = world.life;
+    f.ammo = world.ammo;
+    f.magazine = world.magazine;
+    f.renderer = current_renderer();
     return f;
 }
 
@@ -97,6 +109,10 @@ void print_json(const Figures& f, std::ostream& out) {
     }
     j["steps"] = steps;
     j["player"] = f.player;
+    j["life"] = f.life;
+    j["ammo"] = f.ammo;
+    j["magazine"] = f.magazine;
+    j["renderer"] = {{"name", f.renderer.name}, {"threads", f.renderer.threads}};
     out << j.dump() << "\n";
 }
 
@@ -111,7 +127,9 @@ void print_text(const Figures& f, std::ostream& out) {
         out << " " << frame_step_name(static_cast<FrameStep>(s)) << " " << f.steps[s];
     }
     out << "\n";
-    out << "player    " << f.player[0] << " " << f.player[1] << " " << f.player[2] << "\n";
+    out << "player    " << f.player[0] << " " << f.player[1] << " " << f.player[2] << "  life "
+        << f.life << "  ammo " << f.ammo << "  magazine " << f.magazine << "\n";
+    out << "renderer  " << f.renderer.name << "  threads " << f.renderer.threads << "\n";
 }
 
 }  // namespace

@@ -156,6 +156,14 @@ Corpus obj_seeds() {
             {"crlf", text("# comment\r\nv 1 2 3\r\nvn 0 1 0\r\nf 1 1 1\r\n")}};
 }
 
+Corpus obj_import_seeds() {
+    return {
+        {"modelled", text("mtllib m.mtl\no Box\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0 0.5 0.5 0.5\n"
+                          "vt 0 0\nvt 1 0\nvt 1 1\nvn 0 0 1\nusemtl a\ns 1\n"
+                          "f 1/1/1 2/2/1 3/3/1 4/-1/-1\nf -1//1 -2//1 -3//1\nusemtl b\nl 1 2\n")},
+        {"continued", text("\xEF\xBB\xBFv 0 0 0\r\nv\t1 0 0 # x\r\nv 0 1 0\nf 1 \\\n 2 3\n")}};
+}
+
 Corpus messages_seeds() {
     return {{"utf8", text("\xEF\xBB\xBF"
                           "Die Glocke l\xC3\xA4utet\r\nzweite\n\n")},
@@ -265,13 +273,21 @@ int main(int argc, char** argv) {
     using namespace umo;
     const Corpus levels = level_seeds();
     const std::map<std::string, Corpus> corpora = {
-        {"game_file", levels},          {"game_file_disk", levels},
-        {"level_frames", levels},       {"object_file", object_seeds()},
-        {"obj", obj_seeds()},           {"animation_file", animation_seeds()},
-        {"messages", messages_seeds()}, {"bmp", bmp_seeds()},
-        {"tga", tga_seeds()},           {"jpeg", jpeg_seeds()},
-        {"material", material_seeds()}, {"pack", pack_seeds()},
-        {"wav", wav_seeds()},           {"script", script_seeds()},
+        {"game_file", levels},
+        {"game_file_disk", levels},
+        {"level_frames", levels},
+        {"object_file", object_seeds()},
+        {"obj", obj_seeds()},
+        {"animation_file", animation_seeds()},
+        {"obj_import", obj_import_seeds()},
+        {"messages", messages_seeds()},
+        {"bmp", bmp_seeds()},
+        {"tga", tga_seeds()},
+        {"jpeg", jpeg_seeds()},
+        {"material", material_seeds()},
+        {"pack", pack_seeds()},
+        {"wav", wav_seeds()},
+        {"script", script_seeds()},
     };
     for (const auto& [target, corpus] : corpora) write_corpus(out / target, corpus);
     return 0;

@@ -22,7 +22,9 @@ TEST(ImportObj, TheObjectFileShowsThePointsAndFacesOfTheObj) {
     EXPECT_EQ(umo["punkte"][1][0].get<double>(), 1e-3);
 }
 
-TEST(ImportObj, RefusesWhatTheRuntimeCouldNotUse) {
+// A file it cannot read leaves no object file; the one line names the file
+// and the line.
+TEST(ImportObj, RefusesWhatItCannotRead) {
     TempDir tmp;
     struct Case {
         const char* text;
@@ -30,9 +32,9 @@ TEST(ImportObj, RefusesWhatTheRuntimeCouldNotUse) {
     };
     const Case cases[] = {
         {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n",
-         "face 1 names point 4, but the file has points 1..3"},
-        {"v 0 0 0\nvt 0.5 0.5\nf 1 1 1\n", "is not a valid floating point value"},
-        {"v 0 0 0\nf 1 1\n", "does not have three corners"},
+         "bad.obj: line 4: corner 3 names point 4, but the file has points 1..3"},
+        {"v 0 0 0\nvt 0.5 0,5\nf 1/1 1/1 1/1\n", "bad.obj: line 2: \"0,5\" is not a finite number"},
+        {"v 0 0 0\nf 1 1\n", "bad.obj: line 2: a face wants at least three corners, found 2"},
     };
     for (const Case& c : cases) {
         write_file(tmp.file("bad.obj"), std::string(c.text));
@@ -46,6 +48,36 @@ TEST(ImportObj, RefusesWhatTheRuntimeCouldNotUse) {
     const ToolResult r = tool({"import-obj", tmp.file("none.obj"), tmp.file("x.umo")});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("none.obj"), std::string::npos);
+}
+
+// A model as a modeller exports it: texture coordinates, normals, a quad,
+// groups and a polyline, scaled and placed.
+TEST(ImportObj, AModellersFileImportsScaledAndPlaced) {
+    TempDir tmp;
+    write_file(tmp.file("crate.obj"),
+               std::string("mtllib crate.mtl\no Crate\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n"
+                           "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nvn 0 0 1\nusemtl wood\ns off\n"
+                           "f 1/1/1 2/2/1 3/3/1 4/4/1\nl 1 3\n"));
+    const ToolResult r = tool({"import-obj", tmp.file("crate.obj"), tmp.file("crate.umo"),
+                               "--scale", "2", "--at", "3,0.5,-4"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "wrote " + tmp.file("crate.umo") + ": 4 points, 2 faces\n");
+    EXPECT_EQ(r.err, tmp.file("crate.obj") + ": line 15: polylines (\"l\") are not drawn\n");
+    const Json umo = parse_json(tool({"dump", tmp.file("crate.umo")}).out);
+    EXPECT_EQ(umo["pos"], Json::array({3, 0.5, -4, 0, 0, 0})) << umo.dump();
+    EXPECT_EQ(umo["punkte"][2], Json::array({2, 2, 0}));
+    EXPECT_EQ(umo["flache"][1], Json::array({Json::array({1, 0, 0}), Json::array({3, 1000, 1000}),
+                                             Json::array({4, 0, 1000})}));
+    EXPECT_EQ(umo["flachnormals"], Json::array({Json::array({0, 0, 1}), Json::array({0, 0, 1})}));
+    EXPECT_EQ(umo["normals"].size(), 4u);
+
+    for (const char* bad : {"0", "-1", "x"}) {
+        const ToolResult s =
+            tool({"import-obj", tmp.file("crate.obj"), tmp.file("bad.umo"), "--scale", bad});
+        EXPECT_EQ(s.status, 1) << bad;
+        EXPECT_NE(s.err.find("--scale"), std::string::npos) << s.err;
+        EXPECT_FALSE(fs::exists(tmp.file("bad.umo")));
+    }
 }
 
 }  // namespace umo::tooltest

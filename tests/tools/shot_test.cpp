@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "tools/level_tools.h"
 
@@ -63,6 +64,53 @@ TEST(Shot, TheFirstFrameByDefaultDiffersFromLaterOnes) {
     const Picture first = shot("first", {});
     const Picture third = shot("third", {"--frames", "3"});
     EXPECT_GT(share_of_changed_pixels(first, third), 0.1);
+}
+
+// A hand-written record: 120 frames at 240x160, the view turned to look
+// along -x (down the hall), walking forward from frame 10 to 90, Escape in
+// the last frame.
+std::string walking_record() {
+    const std::string record = scratch_dir() + "/walk_for_shot.rec";
+    std::ofstream out(record);
+    out << "umo-input 1\nseed 5\nscreen 240 160\nmouse 960 540\n";
+    for (int frame = 0; frame < 120; ++frame) {
+        out << "frame " << 7000 + 17 * frame << (frame >= 10 && frame < 90 ? " W" : "")
+            << (frame == 119 ? " Escape" : "") << "\n";
+    }
+    return record;
+}
+
+// The picture at frame N of a recording: the record's size, its last frame
+// by default, the same picture each time, and a walk changes the view.
+TEST(Shot, ARecordingIsPicturedAtTheFrameAsked) {
+    const std::string record = walking_record();
+    auto shot_of = [&](const std::string& name, const ToolArgs& extra) {
+        const std::string png = scratch_dir() + "/" + name + ".png";
+        ToolArgs args = {"shot", demo_game_dir(), png, "--input", record};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const test::ToolRun r = run_tool(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, png + " 240x160\n");
+        return read_png(png);
+    };
+    const Picture early = shot_of("rec_early", {"--frames", "8"});
+    const Picture walked = shot_of("rec_walked", {"--frames", "100"});
+    const Picture again = shot_of("rec_again", {"--frames", "100"});
+    const Picture last = shot_of("rec_last", {});
+    ASSERT_EQ(walked.width, 240);
+    ASSERT_EQ(walked.height, 160);
+    EXPECT_EQ(walked.rgb, again.rgb);
+    EXPECT_GT(share_of_changed_pixels(early, walked), 0.2);
+    // Nothing moves after the walk but the weapon's sway and the zombies.
+    EXPECT_LT(share_of_changed_pixels(walked, last), share_of_changed_pixels(early, walked));
+
+    // Escape closes the window in the last frame; a later one is never drawn.
+    const test::ToolRun r = run_tool({"shot", demo_game_dir(), scratch_dir() + "/late.png",
+                                      "--input", record, "--frames", "125"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("the window closed (Escape) after frame 120, before frame 125"),
+              std::string::npos)
+        << r.err;
 }
 
 }  // namespace umo

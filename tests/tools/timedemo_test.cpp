@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -75,7 +76,7 @@ TEST(Timedemo, JsonHoldsEveryFigureAndTheStillPlayerStaysAtTheStart) {
     std::vector<std::string> keys;
     for (const auto& [k, v] : j.items()) keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"frames", "seconds", "fps", "frame_ms", "steps",
-                                              "player"}));
+                                              "player", "life", "ammo", "magazine", "renderer"}));
     EXPECT_EQ(j["frames"], 40);
     const double seconds = j["seconds"];
     EXPECT_GT(seconds, 0);
@@ -103,6 +104,12 @@ TEST(Timedemo, JsonHoldsEveryFigureAndTheStillPlayerStaysAtTheStart) {
     EXPECT_EQ(p[0], 19);
     EXPECT_NEAR(p[1], 1, 1e-9);
     EXPECT_EQ(p[2], 0);
+    // And has all its life and cartridges.
+    EXPECT_EQ(j["life"], 100);
+    EXPECT_EQ(j["ammo"], 60);
+    EXPECT_EQ(j["magazine"], 12);
+    EXPECT_FALSE(j["renderer"]["name"].get<std::string>().empty());
+    EXPECT_GE(j["renderer"]["threads"].get<int>(), 0);
 }
 
 TEST(Timedemo, TextNamesEachFigure) {
@@ -110,8 +117,9 @@ TEST(Timedemo, TextNamesEachFigure) {
         run_tool({"timedemo", demo_game_dir(), "--frames", "3", "--size", "96x64"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.rfind("frames    3\n", 0), 0u) << r.out;
-    for (const char* word : {"\nseconds ", "\nfps ", "\nframe ms  min ", " mean ", " max ",
-                             "\nplayer    19.000 1.000 0.000\n"}) {
+    for (const char* word :
+         {"\nseconds ", "\nfps ", "\nframe ms  min ", " mean ", " max ",
+          "\nplayer    19.000 1.000 0.000  life 100  ammo 60  magazine 12\n", "\nrenderer  "}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word << " in\n" << r.out;
     }
     for (const char* name : kSteps) {
@@ -150,6 +158,35 @@ TEST(Timedemo, AWrittenRecordWalksUntilEscapeClosesTheWindow) {
     const std::array<double, 3> p = player_of(j);
     EXPECT_LT(p[0], 19 - 1.0);
     EXPECT_EQ(p[2], 0);
+}
+
+// The figures beside the position are the game's state at the end: a
+// record that holds the trigger down has fired cartridges from the magazine.
+TEST(Timedemo, LifeAmmunitionAndMagazineAreTheGamesAtTheEnd) {
+    const std::string record = scratch_dir() + "/fire.rec";
+    std::ofstream out(record);
+    out << "umo-input 1\nseed 3\nscreen 120 90\nmouse 960 540\n";
+    for (int frame = 0; frame < 90; ++frame) {
+        out << "frame " << 8000 + 17 * frame << (frame < 80 ? " MouseLeft" : "") << "\n";
+    }
+    out.close();
+    const json j = timedemo_json({"--input", record});
+    EXPECT_EQ(j["life"], 100);
+    EXPECT_EQ(j["ammo"], 60);
+    const int magazine = j["magazine"];
+    EXPECT_LT(magazine, 12);
+    EXPECT_EQ(magazine % 2, 0);
+}
+
+// The drawing threads are those the software rasterizer runs, as
+// LP_NUM_THREADS chose them.
+TEST(Timedemo, TheRendererAndItsThreadsAreNamed) {
+    setenv("LP_NUM_THREADS", "2", 1);
+    const json j = timedemo_json({"--frames", "2", "--size", "64x48"});
+    unsetenv("LP_NUM_THREADS");
+    const std::string name = j["renderer"]["name"];
+    if (name.rfind("llvmpipe", 0) != 0) GTEST_SKIP() << "not the software rasterizer: " << name;
+    EXPECT_EQ(j["renderer"]["threads"], 2);
 }
 
 }  // namespace umo
