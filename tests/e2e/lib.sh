@@ -87,10 +87,10 @@ alive_or_fail() {
     runtime_alive || fail "the runtime ended: $(cat "$WORK/runtime.out")"
 }
 
-# Waits until the process has ended, at most $1 seconds (a hang guard: what
-# comes after the frame loop does not go by frames); true if it ended.
+# Waits until the process has ended, at most EXIT_GUARD seconds (what comes
+# after the frame loop does not go by frames); true if it ended.
 wait_for_exit() {
-    local deadline=$((SECONDS + ${1:-$EXIT_GUARD}))
+    local deadline=$((SECONDS + EXIT_GUARD))
     while [ $SECONDS -le "$deadline" ]; do
         runtime_alive || { wait "$RUNTIME_PID" 2>/dev/null || true; RUNTIME_PID=""; return 0; }
         sleep 0.1
