@@ -178,7 +178,6 @@ record_word() {
         shift) echo Shift ;;
         ctrl) echo Ctrl ;;
         Escape) echo Escape ;;
-        button1) echo MouseLeft ;;
         *) fail "no record word for the key $1" ;;
     esac
 }
@@ -200,24 +199,26 @@ last_frame_without() {
     ! last_frame_has "$1"
 }
 
-# Presses a key or mouse button (xdotool's down and up commands $1 and $2 for
-# $3) until $4 frames have seen it held, then lets go and waits for a frame
-# that sees it up. The runtime polls: a press between two frames is lost.
+# Presses with xdotool's commands $1 and $2 (down and up) what $3 names to
+# them, which the record writes as $4, until $5 frames have seen it held; then
+# lets go and waits for a frame that sees it up. The runtime polls: a press
+# between two frames is lost.
 press_for_frames() {
-    local down="$1" up="$2" key="$3" count="$4" word from
-    word=$(record_word "$key")
+    local down="$1" up="$2" what="$3" word="$4" count="$5" from
     from=$(record_lines)
-    xdotool "$down" "${key#button}"
+    xdotool "$down" "$what"
     within_frames $((count + 120)) held_for "$from" "$word" "$count" ||
-        fail "the runtime did not see $key held for $count frames"
-    xdotool "$up" "${key#button}"
-    within_frames 120 last_frame_without "$word" || fail "the runtime did not see $key let go"
+        fail "the runtime did not see $word held for $count frames"
+    xdotool "$up" "$what"
+    within_frames 120 last_frame_without "$word" || fail "the runtime did not see $word let go"
 }
 hold_key() {
-    press_for_frames keydown keyup "$1" "$2"
+    local word
+    word=$(record_word "$1")
+    press_for_frames keydown keyup "$1" "$word" "$2"
 }
 click_for_frames() {
-    press_for_frames mousedown mouseup button1 "$1"
+    press_for_frames mousedown mouseup 1 MouseLeft "$1"
 }
 
 # Escape ends the program: the frame that sees it held is the last one, and
@@ -233,6 +234,7 @@ press_escape() {
         fail "Escape did not end the program"
     fi
     xdotool keyup Escape
+    last_frame_has Escape || fail "frames ran on after the one that saw Escape"
 }
 
 shot() {
