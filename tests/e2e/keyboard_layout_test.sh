@@ -12,9 +12,9 @@ wait_for_frames 300
 
 VIEW="320x180+160+90"
 # Moving the player changes most of the view; what else moves there, little.
-rest=$(wait_for_still "$VIEW" 600) || fail "the view did not come to rest"
-cp "$rest" "$WORK/rest.ppm"
-rest="$WORK/rest.ppm"
+# Two seconds' frames or more let the lights come up.
+pass_frames 120
+rest=$(grab rest "$VIEW")
 
 # The key in B's place: nothing happens.
 hold_key x 10

@@ -6,8 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 # umo-tool is built beside the runtime.
 TOOL="$(dirname "$RUNTIME")/umo-tool"
-# The first mouse move below turns by its distance from (0, 0), which gives
-# the view this test needs on this screen size only.
+# The size whose first mouse-look step, as below, turns by the cursor's
+# distance from (0, 0) whatever else changes.
 start_xvfb 1920 1080
 make_game_dir demo
 make_variant quiet no-enemies player 13 -5 probe 13 1 8.6 "AT THE WALL"
@@ -25,7 +25,7 @@ within_frames 120 mouse_seen || fail "the runtime did not see the mouse move"
 at_wall() { message_in "$(grab walking "300x30+10+35")" "300x30+0+0"; }
 xdotool keydown w
 within_frames 3000 at_wall || fail "the player did not reach the wall"
-pass_frames 60 # against the wall: the position no longer changes
+pass_frames 60  # against the wall: the position no longer changes
 xdotool keyup w
 press_escape
 
