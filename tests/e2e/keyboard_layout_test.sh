@@ -3,42 +3,33 @@
 # the shuttle's B moves the player when the key printed B is held (in the
 # place of N on a US keyboard), not when the key in B's place (printed X) is.
 source "$(dirname "$0")/lib.sh"
-W=1024
-H=600
-start_xvfb $W $H
+start_xvfb 640 360
 setxkbmap -layout us -variant dvorak || fail "the X server takes no Dvorak layout"
 make_game_dir demo
 make_variant no-enemies quiet shuttle 10,0 -5,0
 start_runtime
-wait_for_frames 60
+wait_for_frames 300
 
-VIEW="512x300+256+150"
+VIEW="320x180+160+90"
 # Moving the player changes most of the view; what else moves there, little.
-sleep 2
+# Two seconds' frames or more let the lights come up.
+pass_frames 120
 rest=$(grab rest "$VIEW")
 
 # The key in B's place: nothing happens.
-hold_key x 0.5
-sleep 0.5
-runtime_alive || fail "the runtime ended: $(cat "$WORK/runtime.out")"
+hold_key x 10
+pass_frames 10
+alive_or_fail
 after=$(grab after_x "$VIEW")
 awk_true "$(difference "$rest" "$after") < 0.3" ||
     fail "the key in B's place (printed X) moved the player"
 
 # The key printed B moves the player on.
-moved=0
-for _ in 1 2 3; do
-    hold_key b 0.5
-    sleep 0.5
-    after=$(grab after_b "$VIEW")
-    if awk_true "$(difference "$rest" "$after") > 0.3"; then
-        moved=1
-        break
-    fi
-done
-[ $moved = 1 ] || fail "the key printed B did not move the player"
+moved() {
+    awk_true "$(difference "$rest" "$(grab after_b "$VIEW")") > 0.3"
+}
+hold_key b 10
+within_frames 60 moved || fail "the key printed B did not move the player"
 
-xdotool keydown Escape
-wait_for_exit 5 || fail "Escape did not end the program"
-xdotool keyup Escape
+press_escape
 echo "keyboard layout test passed"

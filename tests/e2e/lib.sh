@@ -14,13 +14,24 @@ WORK="$(mktemp -d /tmp/umo-e2e.XXXXXX)"
 XVFB_PID=""
 RUNTIME_PID=""
 
+# Every wait is counted in the runtime's own frames, which it writes down one
+# line each (UMO_RECORD, flushed frame by frame): movement and streaming go by
+# frames, and a slow or busy machine stretches the frames, not their number.
+RECORD="$WORK/run.rec"
+# Hang guards in seconds, far beyond what the slowest machine needs: for a
+# start-up (no frames yet), for a run that stops running frames, and for the
+# process to end once its frames have ended.
+STARTUP_GUARD=300
+STALL_GUARD=120
+EXIT_GUARD=120
+
 cleanup() {
     [ -n "$RUNTIME_PID" ] && kill -9 "$RUNTIME_PID" 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     # E2E_KEEP=DIR keeps the screenshots and the runtime's output for a look.
     if [ -n "${E2E_KEEP:-}" ]; then
         mkdir -p "$E2E_KEEP"
-        cp "$WORK"/*.p[np][gm] "$WORK"/*.out "$E2E_KEEP"/ 2>/dev/null || true
+        cp "$WORK"/*.p[np][gm] "$WORK"/*.out "$WORK"/*.rec "$E2E_KEEP"/ 2>/dev/null || true
     fi
     rm -rf "$WORK"
 }
@@ -36,7 +47,7 @@ fail() {
 # not reset when its last client goes, so that a keyboard layout set before
 # the runtime starts stays.
 start_xvfb() {
-    local w="${1:-1280}" h="${2:-720}" n=""
+    local w="${1:-640}" h="${2:-360}" n=""
     Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp -noreset 3>"$WORK/display" \
         >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
@@ -64,7 +75,7 @@ make_game_dir() {
 }
 
 start_runtime() {
-    (cd "$GAME" && exec ./umo-runtime >"$WORK/runtime.out" 2>&1) &
+    (cd "$GAME" && UMO_RECORD="$RECORD" exec ./umo-runtime >"$WORK/runtime.out" 2>&1) &
     RUNTIME_PID=$!
 }
 
@@ -72,14 +83,158 @@ runtime_alive() {
     kill -0 "$RUNTIME_PID" 2>/dev/null
 }
 
-# Waits until the process has ended, at most $1 seconds; true if it ended.
+alive_or_fail() {
+    runtime_alive || fail "the runtime ended: $(cat "$WORK/runtime.out")"
+}
+
+# Waits until the process has ended, at most EXIT_GUARD seconds (what comes
+# after the frame loop does not go by frames); true if it ended.
 wait_for_exit() {
-    local deadline=$((SECONDS + $1))
+    local deadline=$((SECONDS + EXIT_GUARD))
     while [ $SECONDS -le "$deadline" ]; do
         runtime_alive || { wait "$RUNTIME_PID" 2>/dev/null || true; RUNTIME_PID=""; return 0; }
         sleep 0.1
     done
     return 1
+}
+
+# Lines and frames the record holds so far.
+record_lines() {
+    local n
+    n=$(wc -l <"$RECORD" 2>/dev/null) || true
+    echo "${n:-0}"
+}
+frames_run() {
+    local n
+    n=$(grep -c '^frame ' "$RECORD" 2>/dev/null) || true
+    echo "${n:-0}"
+}
+
+# Fails once the runtime has run no frame for STALL_GUARD seconds: called in
+# every round of a wait with the frames seen; stall_reset starts the watch.
+stall_reset() {
+    STALL_FRAMES=-1
+    STALL_SINCE=$SECONDS
+}
+stall_check() {
+    if [ "$1" != "$STALL_FRAMES" ]; then
+        STALL_FRAMES=$1
+        STALL_SINCE=$SECONDS
+    elif [ $((SECONDS - STALL_SINCE)) -gt $STALL_GUARD ]; then
+        fail "the runtime ran no frame for $STALL_GUARD seconds"
+    fi
+}
+
+# Runs the command given after $1 until it succeeds, for at most $1 frames of
+# the runtime; false when those frames have passed first (the last try came
+# after them). Each wait notes on standard error how many frames it took.
+within_frames() {
+    local limit="$1" end seen
+    shift
+    end=$(($(frames_run) + limit))
+    stall_reset
+    while :; do
+        seen=$(frames_run)
+        if "$@"; then
+            echo "$1 after $((seen - end + limit)) of $limit frames" >&2
+            return 0
+        fi
+        alive_or_fail
+        if [ "$seen" -ge "$end" ]; then
+            echo "$1 not within $limit frames" >&2
+            return 1
+        fi
+        stall_check "$seen"
+        sleep 0.05
+    done
+}
+
+# Waits until the runtime has run $1 frames more.
+pass_frames() {
+    local end=$(($(frames_run) + $1)) seen
+    stall_reset
+    while seen=$(frames_run) && [ "$seen" -lt "$end" ]; do
+        alive_or_fail
+        stall_check "$seen"
+        sleep 0.02
+    done
+}
+
+# Waits for the first frame: start-up does not go by frames.
+wait_for_first_frame() {
+    local deadline=$((SECONDS + STARTUP_GUARD))
+    while [ "$(frames_run)" = 0 ]; do
+        alive_or_fail
+        [ $SECONDS -le $deadline ] || fail "no frame within $STARTUP_GUARD seconds of the start"
+        sleep 0.1
+    done
+}
+
+# The word the record writes for a key as xdotool names it: a letter by the
+# one printed on the key (what xdotool presses), other keys by their name.
+record_word() {
+    case "$1" in
+        [a-z]) echo "printed:${1^^}" ;;
+        shift) echo Shift ;;
+        ctrl) echo Ctrl ;;
+        Escape) echo Escape ;;
+        *) fail "no record word for the key $1" ;;
+    esac
+}
+
+# Frames after line $1 of the record in which the key word $2 was held.
+frames_holding() {
+    local n
+    n=$(tail -n +"$(($1 + 1))" "$RECORD" | grep -cE "^frame .* $2( |\$)") || true
+    echo "${n:-0}"
+}
+held_for() {
+    [ "$(frames_holding "$1" "$2")" -ge "$3" ]
+}
+# Whether the last frame written saw the key word $1 held, or not.
+last_frame_has() {
+    grep '^frame ' "$RECORD" | tail -1 | grep -qE " $1( |\$)"
+}
+last_frame_without() {
+    ! last_frame_has "$1"
+}
+
+# Presses with xdotool's commands $1 and $2 (down and up) what $3 names to
+# them, which the record writes as $4, until $5 frames have seen it held; then
+# lets go and waits for a frame that sees it up. The runtime polls: a press
+# between two frames is lost.
+press_for_frames() {
+    local down="$1" up="$2" what="$3" word="$4" count="$5" from
+    from=$(record_lines)
+    xdotool "$down" "$what"
+    within_frames $((count + 120)) held_for "$from" "$word" "$count" ||
+        fail "the runtime did not see $word held for $count frames"
+    xdotool "$up" "$what"
+    within_frames 120 last_frame_without "$word" || fail "the runtime did not see $word let go"
+}
+hold_key() {
+    local word
+    word=$(record_word "$1")
+    press_for_frames keydown keyup "$1" "$word" "$2"
+}
+click_for_frames() {
+    press_for_frames mousedown mouseup 1 MouseLeft "$1"
+}
+
+# Escape ends the program: the frame that sees it held is the last one, and
+# the process ends after it.
+press_escape() {
+    xdotool keydown Escape
+    if ! within_frames 120 last_frame_has Escape; then
+        xdotool keyup Escape
+        fail "Escape did not end the frames"
+    fi
+    if ! wait_for_exit; then
+        xdotool keyup Escape
+        fail "Escape did not end the program"
+    fi
+    xdotool keyup Escape
+    last_frame_has Escape || fail "frames ran on after the one that saw Escape"
 }
 
 shot() {
@@ -146,13 +301,6 @@ wait_for_window() {
     return 1
 }
 
-hold_key() {
-    local key="$1" seconds="$2"
-    xdotool keydown "$key"
-    sleep "$seconds"
-    xdotool keyup "$key"
-}
-
 # Turns the game directory's level into a variant for one test; the
 # operations are those of level_variant.cpp.
 make_variant() {
@@ -171,20 +319,20 @@ grab() {
     echo "$out"
 }
 
-# Waits at most $1 seconds for frames: the HUD's black bars over a scene that
-# is not one colour.
+# Waits for the first frame, then at most $1 frames for one with the HUD's
+# black bars over a scene that is not one colour.
 wait_for_frames() {
-    local deadline=$((SECONDS + $1)) img top bottom scene
-    while :; do
-        runtime_alive || fail "the runtime ended: $(cat "$WORK/runtime.out")"
-        img=$(grab frame)
-        top=$(region_mean "$img" "${SCREEN_W}x28+0+0")
-        bottom=$(region_mean "$img" "${SCREEN_W}x28+0+$((SCREEN_H - 28))")
-        scene=$(region_stddev "$img" "${SCREEN_W}x$((SCREEN_H - 80))+0+40")
-        if awk_true "$top < 0.02 && $bottom < 0.02 && $scene > 0.03"; then return 0; fi
-        [ $SECONDS -le "$deadline" ] || fail "no frame with the HUD bars (top $top bottom $bottom scene $scene)"
-        sleep 0.2
-    done
+    wait_for_first_frame
+    within_frames "$1" hud_frame_shows ||
+        fail "no frame with the HUD bars (top $HUD_TOP bottom $HUD_BOTTOM scene $HUD_SCENE)"
+}
+hud_frame_shows() {
+    local img
+    img=$(grab frame)
+    HUD_TOP=$(region_mean "$img" "${SCREEN_W}x28+0+0")
+    HUD_BOTTOM=$(region_mean "$img" "${SCREEN_W}x28+0+$((SCREEN_H - 28))")
+    HUD_SCENE=$(region_stddev "$img" "${SCREEN_W}x$((SCREEN_H - 80))+0+40")
+    awk_true "$HUD_TOP < 0.02 && $HUD_BOTTOM < 0.02 && $HUD_SCENE > 0.03"
 }
 
 # The runtime's window and its caption.
@@ -222,38 +370,40 @@ message_in() {
 }
 
 # Waits until the texture streaming is idle: the caption, which names each
-# request, has stayed the same for $1 seconds; at most $2 seconds in all.
+# request, has stayed the same for $1 frames; at most $2 frames in all.
 wait_for_streaming_idle() {
-    local quiet="$1" deadline=$((SECONDS + $2)) win last now since=$SECONDS
-    win=$(runtime_window)
-    last=$(caption "$win")
-    while [ $((SECONDS - since)) -lt "$quiet" ]; do
-        runtime_alive || fail "the runtime ended: $(cat "$WORK/runtime.out")"
-        [ $SECONDS -le "$deadline" ] || fail "the texture streaming did not come to rest"
-        sleep 0.1
-        now=$(caption "$win")
-        if [ "$now" != "$last" ]; then
-            last=$now
-            since=$SECONDS
-        fi
-    done
+    QUIET_WIN=$(runtime_window)
+    QUIET_CAPTION=$(caption "$QUIET_WIN")
+    QUIET_SINCE=$(frames_run)
+    QUIET_FRAMES=$1
+    within_frames "$2" caption_quiet || fail "the texture streaming did not come to rest"
+}
+caption_quiet() {
+    local seen now
+    seen=$(frames_run)
+    now=$(caption "$QUIET_WIN")
+    if [ "$now" != "$QUIET_CAPTION" ]; then
+        QUIET_CAPTION=$now
+        QUIET_SINCE=$seen
+        return 1
+    fi
+    [ $((seen - QUIET_SINCE)) -ge "$QUIET_FRAMES" ]
 }
 
-# Waits at most $2 seconds until a region WxH+X+Y of the screen looks the
-# same in two grabs a moment apart (the first frames are drawn before the
-# lights are set); prints the last grab. False when it did not come to rest.
+# Waits at most $2 frames until a region WxH+X+Y of the screen looks the same
+# in two grabs 10 frames apart (the first frames are drawn before the lights
+# are set); prints the last grab. False when it did not come to rest.
 wait_for_still() {
-    local deadline=$((SECONDS + $2)) before after
-    before=$(grab still_1 "$1")
-    while :; do
-        sleep 0.3
-        after=$(grab still_2 "$1")
-        if awk_true "$(difference "$before" "$after") < 0.001"; then
-            cp "$after" "$WORK/still.ppm"
-            echo "$WORK/still.ppm"
-            return 0
-        fi
-        [ $SECONDS -le "$deadline" ] || return 1
-        cp "$after" "$before"
-    done
+    STILL_REGION=$1
+    grab still_1 "$1" >/dev/null
+    within_frames "$2" region_still || return 1
+    cp "$WORK/still_2.ppm" "$WORK/still.ppm"
+    echo "$WORK/still.ppm"
+}
+region_still() {
+    pass_frames 10
+    grab still_2 "$STILL_REGION" >/dev/null
+    awk_true "$(difference "$WORK/still_1.ppm" "$WORK/still_2.ppm") < 0.001" && return 0
+    cp "$WORK/still_2.ppm" "$WORK/still_1.ppm"
+    return 1
 }

@@ -3,12 +3,12 @@
 # error report stands over it, the loading screen stays once the box is
 # closed, and Alt+F4 ends the program.
 source "$(dirname "$0")/lib.sh"
-start_xvfb 1024 600
+start_xvfb 640 360
 make_game_dir demo
 rm "$GAME/messages.txt"
 start_runtime
 
-wait_for_window Vrask 20 || fail "no error message box"
+wait_for_window Vrask "$STARTUP_GUARD" || fail "no error message box"
 box=$(windows_named Vrask | head -1)
 win=$(windows_named "Umo Runtime" | head -1)
 [ -n "$win" ] || fail "no main window"
@@ -22,5 +22,5 @@ window_viewable "$win" || fail "the main window went with the box"
 loading_screen_in "$(shot after_box)" || fail "the loading screen does not show after the box"
 
 xdotool key alt+F4
-wait_for_exit 5 || fail "Alt+F4 did not end the program"
+wait_for_exit || fail "Alt+F4 did not end the program"
 echo "no messages test passed"

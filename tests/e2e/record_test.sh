@@ -6,35 +6,28 @@
 source "$(dirname "$0")/lib.sh"
 # umo-tool is built beside the runtime.
 TOOL="$(dirname "$RUNTIME")/umo-tool"
+# The size whose first mouse-look step, as below, turns by the cursor's
+# distance from (0, 0) whatever else changes.
 start_xvfb 1920 1080
 make_game_dir demo
 make_variant quiet no-enemies player 13 -5 probe 13 1 8.6 "AT THE WALL"
-RECORD="$WORK/run.rec"
-export UMO_RECORD="$RECORD"
+# Every run writes its record (lib.sh), which this test reads back.
 start_runtime
-wait_for_frames 60
+wait_for_frames 300
 
 # The first move turns by the cursor's distance from (0, 0): yaw 110 + 420 / 6
 # = 180 and pitch -90 + 540 / 6 = 0. The cursor then leaves the band around
 # the centre and is put back, which is no movement.
 xdotool mousemove 420 540
-sleep 0.5
+mouse_seen() { grep -qx "mouse 420 540" "$RECORD"; }
+within_frames 120 mouse_seen || fail "the runtime did not see the mouse move"
+# The wall is some 280 frames' walk away.
+at_wall() { message_in "$(grab walking "300x30+10+35")" "300x30+0+0"; }
 xdotool keydown w
-at_wall=0
-for _ in $(seq 1 100); do
-    runtime_alive || fail "the runtime ended: $(cat "$WORK/runtime.out")"
-    if message_in "$(grab walking "300x30+10+35")" "300x30+0+0"; then
-        at_wall=1
-        break
-    fi
-    sleep 0.1
-done
-sleep 1  # against the wall: the position no longer changes
+within_frames 3000 at_wall || fail "the player did not reach the wall"
+pass_frames 60  # against the wall: the position no longer changes
 xdotool keyup w
-[ $at_wall = 1 ] || fail "the player did not reach the wall"
-xdotool keydown Escape
-wait_for_exit 5 || fail "Escape did not end the program"
-xdotool keyup Escape
+press_escape
 
 [ "$(head -1 "$RECORD")" = "umo-input 1" ] || fail "no record header: $(head -3 "$RECORD")"
 grep -qx "screen 1920 1080" "$RECORD" || fail "the record has no screen size 1920 1080"

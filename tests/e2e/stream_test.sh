@@ -4,7 +4,7 @@
 # player arrives, the textures of the sectors around the player show, and the
 # process does not grow from one round trip to the next.
 source "$(dirname "$0")/lib.sh"
-start_xvfb 1920 1080
+start_xvfb 640 360
 make_game_dir demo
 # One station on the floor of each sector along the route (the one in the
 # hall far enough from the middle not to wake its lights); B moves the player
@@ -16,49 +16,45 @@ make_variant no-enemies quiet shuttle 10,0 -5,0 -27,0 -36,0 -47,0 -59,0 plan 2 >
 # and the heap creeps up by a megabyte now and then.
 export MALLOC_MMAP_THRESHOLD_=131072
 start_runtime
-wait_for_frames 60
+wait_for_frames 300
 win=$(runtime_window)
 [ -n "$win" ] || fail "no window of the runtime"
 
-VIEW="640x360+640+300"  # the middle of the view, clear of the weapon and the HUD
-SCENE="1100x900+0+60"   # the left of the view, without the weapon
+VIEW="214x120+213+100"  # the middle of the view, clear of the weapon and the HUD
+SCENE="366x230+0+32"    # the left of the view, without the weapon and the counters
 
-# Waits until the caption names the request expected last at this arrival.
+# Waits until the caption names the request expected last at this arrival;
+# the requests before it take a few frames each.
+caption_is() {
+    CAPTION_SEEN=$(caption "$win")
+    [ "$CAPTION_SEEN" = "$1" ]
+}
 wait_for_caption() {
-    local expected="$1" sector="$2" seen deadline=$((SECONDS + 40))
-    while :; do
-        runtime_alive || fail "the runtime ended: $(cat "$WORK/runtime.out")"
-        seen=$(caption "$win")
-        [ "$seen" = "$expected" ] && return 0
-        [ $SECONDS -le $deadline ] || fail "in sector $sector the caption shows \"$seen\", not \"$expected\""
-        sleep 0.05
-    done
+    within_frames 3000 caption_is "$1" ||
+        fail "in sector $2 the caption shows \"$CAPTION_SEEN\", not \"$1\""
 }
 
 # Presses the key until the view changes as a whole: the player has been moved.
+view_moved() {
+    awk_true "$(difference "$1" "$(grab after_move "$VIEW")") > 0.3"
+}
 move_with() {
-    local key="$1" sector="$2" before after deadline
+    local key="$1" sector="$2" before
     before=$(grab before_move "$VIEW")
     for _ in 1 2 3; do
-        hold_key "$key" 0.3
-        deadline=$((SECONDS + 5))
-        while [ $SECONDS -le $deadline ]; do
-            runtime_alive || fail "the runtime ended: $(cat "$WORK/runtime.out")"
-            after=$(grab after_move "$VIEW")
-            awk_true "$(difference "$before" "$after") > 0.3" && return 0
-            sleep 0.05
-        done
+        hold_key "$key" 3
+        within_frames 60 view_moved "$before" && return 0
     done
     fail "pressing $key did not move the player to sector $sector"
 }
 
 # The resident size without the frame's passing blocks: the least of ten
-# readings over a second.
+# readings over 60 frames.
 least_rss_kb() {
     local least now
     least=$(rss_kb)
     for _ in $(seq 1 9); do
-        sleep 0.1
+        pass_frames 6
         now=$(rss_kb)
         [ "$now" -lt "$least" ] && least=$now
     done
@@ -76,22 +72,22 @@ while read -r station sector expected; do
     fi
     if [ "$expected" = - ]; then
         # Time for the release pass; no request may come.
-        sleep 0.3
+        pass_frames 20
         seen=$(caption "$win")
         [ "$seen" = "$last" ] || fail "in sector $sector the caption shows \"$seen\", not \"$last\""
     else
         wait_for_caption "$expected" "$sector"
         last=$expected
         # Time for the last upload and the release pass.
-        sleep 0.3
+        pass_frames 20
     fi
     if [ $trip = 1 ]; then
         img=$(grab "sector_$sector")
         busy=$(region_busy "$img" "$SCENE")
-        awk_true "$busy > 0.045" || fail "in sector $sector the view looks untextured ($busy)"
+        awk_true "$busy > 0.1" || fail "in sector $sector the view looks untextured ($busy)"
     fi
     if [ $arrival -gt 0 ] && [ "$station" = 0 ]; then
-        sleep 0.5
+        pass_frames 30
         rss+=("$(least_rss_kb)")
         echo "round trip $trip: VmRSS ${rss[-1]} kB"
         trip=$((trip + 1))
@@ -111,7 +107,5 @@ elif [ $grown -gt 4096 ]; then
     fail "the process grew by $grown kB in the second round trip (${rss[*]})"
 fi
 
-xdotool keydown Escape
-wait_for_exit 5 || fail "Escape did not end the program"
-xdotool keyup Escape
+press_escape
 echo "stream test passed"

@@ -3,7 +3,7 @@
 # gets into it or past it, the view stays still while the key is held, and
 # the program runs on.
 source "$(dirname "$0")/lib.sh"
-start_xvfb 1920 1080
+start_xvfb 640 360
 make_game_dir demo
 # At the foot of the stairway, looking up it (along -x); its north wall is
 # 1.2 to the left (+z), and the wall's guard box keeps the eye 0.25 off its
@@ -13,39 +13,36 @@ make_game_dir demo
 make_variant quiet no-enemies player -5 0 \
     probe -5 1 1.85 "AT THE WALL" probe -5 1 2.05 "PAST THE GUARD OR IN THE WALL"
 start_runtime
-wait_for_frames 60
-wait_for_streaming_idle 2 60
+wait_for_frames 300
+wait_for_streaming_idle 60 3000
 
 SHORT="120x30+10+35"  # "AT THE WALL" ends at x 164
 LONG="150x30+200+35"  # only the longer message reaches here
-VIEW="1000x880+0+100" # left of the weapon, below the text line
+VIEW="330x160+0+100"  # left of the weapon, between the text line and the counters
 
 at_wall() { message_in "$1" "$SHORT" && ! message_in "$1" "$LONG"; }
 in_wall() { message_in "$1" "$LONG"; }
 
-# Step left (A) towards the wall and keep pushing.
-xdotool keydown a
-deadline=$((SECONDS + 40))
-while :; do
-    runtime_alive || fail "the runtime ended: $(cat "$WORK/runtime.out")"
+# Step left (A) towards the wall and keep pushing. At the walking speed
+# the wall is some 30 frames away.
+reached() {
+    local img
     img=$(grab walking)
     in_wall "$img" && fail "the player walked into the wall"
-    at_wall "$img" && break
-    [ $SECONDS -le $deadline ] || fail "the player did not reach the wall"
-    sleep 0.1
-done
+    at_wall "$img"
+}
+xdotool keydown a
+within_frames 600 reached || fail "the player did not reach the wall"
 # Still pushing: the view comes to rest and the eye stays at the wall.
-wait_for_still "$VIEW" 20 >/dev/null || fail "the view kept changing while the player pushed at the wall"
+wait_for_still "$VIEW" 600 >/dev/null || fail "the view kept changing while the player pushed at the wall"
 for n in 1 2; do
     img=$(grab "pushing_$n")
     in_wall "$img" && fail "the player got into the wall"
     at_wall "$img" || fail "the player left the wall while pushing against it"
-    sleep 1
+    pass_frames 60
 done
 xdotool keyup a
 
-runtime_alive || fail "the runtime ended: $(cat "$WORK/runtime.out")"
-xdotool keydown Escape
-wait_for_exit 5 || fail "Escape did not end the program"
-xdotool keyup Escape
+alive_or_fail
+press_escape
 echo "wall test passed"
