@@ -178,7 +178,8 @@ TEST(Build, EachBadInputGivesOneLineNamingThePath) {
         {"point", [](Json& j) { j["objekte"][1]["punkte"][2] = "x"; },
          "objekte[1].punkte[2]: expected a point [x, y, z], found the string \"x\""},
         {"coordinate", [](Json& j) { j["objekte"][1]["punkte"][0][1] = true; },
-         "objekte[1].punkte[0][1]: expected a number (or \"nan\", \"inf\", \"-inf\"), found true"},
+         "objekte[1].punkte[0][1]: expected a number (or \"nan\", \"-nan\", \"nan:0x\" and 16 "
+         "digits, \"inf\", \"-inf\"), found true"},
         {"non-finite spelling", [](Json& j) { j["clear_color"][2] = "NaN"; },
          "clear_color[2]: expected a number"},
         {"byte", [](Json& j) { j["lichter"][0]["color"][3] = 256; },
@@ -189,14 +190,16 @@ TEST(Build, EachBadInputGivesOneLineNamingThePath) {
          "objekte[1].texture: expected a 32-bit integer"},
         {"fraction", [](Json& j) { j["skripte"][0]["code"][1][2] = 2.5; },
          "skripte[0].code[1][2]: expected a 32-bit integer, found the number 2.5"},
-        {"boolean", [](Json& j) { j["objekte"][0]["visible"] = 1; },
-         "objekte[0].visible: expected true or false, found the number 1"},
+        {"boolean", [](Json& j) { j["objekte"][0]["visible"] = "yes"; },
+         "objekte[0].visible: expected true, false or a byte (0..255), found the string \"yes\""},
+        {"flag byte", [](Json& j) { j["objekte"][0]["visible"] = 256; },
+         "objekte[0].visible: expected true, false or a byte (0..255), found the number 256"},
         {"unknown field", [](Json& j) { j["texturen"][0]["pfad4"] = "x"; },
          "texturen[0].pfad4: unknown field"},
         {"long text", [](Json& j) { j["texturen"][1]["pfad1"] = std::string(256, 'a'); },
          "texturen[1].pfad1: expected a text of at most 255 characters"},
         {"code page", [](Json& j) { j["sounds"][0]["parent"] = "日本"; },
-         "sounds[0].parent: expected a text in the Windows-1252 characters"},
+         "sounds[0].parent: the character U+65E5 is not in the Windows-1252 code page"},
         {"face", [](Json& j) { j["objekte"][1]["flache"][0].erase(2); },
          "objekte[1].flache[0]: expected a face of three corners, found an array of 2"},
         {"corner",
@@ -236,7 +239,7 @@ TEST(Build, RefusesWhatIsNoJsonOrNoFileOfThatKind) {
     write_file(tmp.file("broken.json"), std::string("{\"clear_color\": [1, 2,\n 3,]}"));
     ToolResult r = tool({"build", tmp.file("broken.json"), tmp.file("x.umg")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("broken.json: parse error at line 2, column 4"), std::string::npos)
+    EXPECT_NE(r.err.find("broken.json: 2:4: syntax error while parsing value"), std::string::npos)
         << r.err;
 
     // An animation's JSON is no object file.
