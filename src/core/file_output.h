@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <span>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 namespace umo {
 

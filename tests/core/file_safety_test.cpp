@@ -107,9 +107,8 @@ TEST(FileSafety, OutputReplacesTheTargetOnlyWhenComplete) {
 
     {
         const test::FileSizeLimit disk(1000);
-        const std::string why = error_of([&] {
-            write_file_atomically(target, std::vector<uint8_t>(100000, 7));
-        });
+        const std::string why =
+            error_of([&] { write_file_atomically(target, std::vector<uint8_t>(100000, 7)); });
         EXPECT_EQ(why.rfind("Cannot write file \"" + target + "\": ", 0), 0u) << why;
     }
     EXPECT_EQ(content(target), "new");

@@ -25,7 +25,9 @@ TEST(Text, EveryCodePageByteReadsBack) {
         EXPECT_FALSE(first_outside_cp1252(cp1252_to_utf8(byte))) << "byte " << b;
     }
     EXPECT_EQ(cp1252_to_utf8("\x81\x9D"), "\xC2\x81\xC2\x9D");
-    EXPECT_EQ(first_outside_cp1252("ab\xE6\x97\xA5" "c"), U'\u65E5');
+    EXPECT_EQ(first_outside_cp1252("ab\xE6\x97\xA5"
+                                   "c"),
+              U'\u65E5');
     EXPECT_EQ(first_outside_cp1252("a\xC2\x80"), U'\u0080') << "0x80 is the euro sign";
     EXPECT_EQ(first_outside_cp1252("a\xFF"), U'\uFFFD');
 }

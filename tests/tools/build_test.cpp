@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -97,6 +98,7 @@ void expect_round_trip(const fs::path& file, const std::string& ext) {
     TempDir tmp;
     const ToolResult dumped = tool({"dump", file.string()});
     ASSERT_EQ(dumped.status, 0) << dumped.err;
+    EXPECT_EQ(dumped.err, "") << "nothing left out of " << file;
     const std::string json = tmp.file("f.json");
     write_file(json, dumped.out);
     const std::string rebuilt = tmp.file("f." + ext);
@@ -157,6 +159,74 @@ TEST(Build, ANonCanonicalFileDumpsTheSameAfterTheRebuild) {
     EXPECT_EQ(tool({"dump", tmp.file("new.umg")}).out, dumped.out);
     bytes[name + 1 + 6] = 0;
     EXPECT_EQ(bytes_of(tmp.file("new.umg")), bytes);
+    // dump says what it leaves out, here the one byte and two at the end.
+    bytes[name + 1 + 6] = 'X';
+    bytes.insert(bytes.end(), {1, 2});
+    write_file(tmp.file("odd.umg"), bytes);
+    EXPECT_EQ(tool({"dump", tmp.file("odd.umg")}).err,
+              tmp.file("odd.umg") +
+                  ": 3 bytes the runtime does not read are left out, from offset " +
+                  std::to_string(name + 7) +
+                  " on (build writes its own there: zeros, or the defaults of a record)\n");
+}
+
+// NaN payloads and signs came back as the plain +NaN (the player's negated x
+// and z flipped a NaN's sign on the way), and a flag byte of 2 came back as
+// 0: build of dump now gives every byte the runtime reads.
+TEST(Build, NanBitsAndFlagBytesComeBackExactly) {
+    TempDir tmp;
+    Random random(1);
+    GameFile g = full_level(random);
+    const double minus_nan = std::bit_cast<double>(uint64_t{0xfff8000000000000});
+    const double payload = std::bit_cast<double>(uint64_t{0x7ff4000000000123});
+    g.objekte[0]->pos[0] = minus_nan;
+    g.objekte[0]->pos[2] = payload;
+    g.objekte[1]->pos[3] = minus_nan;
+    g.objekte[1]->punkte[0].y = payload;
+    g.objekte[1]->solid = FileBool::of_byte(2);
+    g.objekte[0]->startpos = FileBool::of_byte(255);
+    g.lichter[0]->spot = FileBool::of_byte(7);
+    g.texturen[0]->bump = FileBool::of_byte(2);
+    g.animationen[0]->pingpong = FileBool::of_byte(3);
+    write_file(tmp.file("odd.umg"), write_game_file(g));
+    expect_round_trip(tmp.file("odd.umg"), "umg");
+    const std::string out = tool({"dump", tmp.file("odd.umg")}).out;
+    EXPECT_NE(out.find("\"pos\":[\"-nan\",1.7,\"nan:0x7ff4000000000123\",0,120,0]"),
+              std::string::npos)
+        << out.substr(0, 300);
+    EXPECT_NE(out.find("\"solid\":2,"), std::string::npos);
+    EXPECT_NE(out.find("\"startpos\":255,"), std::string::npos);
+    // The runtime takes only 1 for true.
+    Random r2(1);
+    const GameFile back = read_game_file(tmp.file("odd.umg"), r2);
+    EXPECT_FALSE(back.objekte[1]->solid);
+    EXPECT_EQ(back.objekte[1]->solid.byte, 2);
+}
+
+// The JSON dump prints for an .obj file builds the object file import-obj
+// writes; a JSON of one kind given an OUT of another says which it is.
+TEST(Build, EachKindOfJsonBuildsToItsOwnKindOfFile) {
+    TempDir tmp;
+    write_file(tmp.file("m.obj"), std::string("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"));
+    write_file(tmp.file("m.json"), tool({"dump", tmp.file("m.obj")}).out);
+    ToolResult r = tool({"build", tmp.file("m.json"), tmp.file("built.umo")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(tool({"import-obj", tmp.file("m.obj"), tmp.file("imported.umo")}).status, 0);
+    EXPECT_EQ(bytes_of(tmp.file("built.umo")), bytes_of(tmp.file("imported.umo")));
+
+    write_file(tmp.file("o.json"), tool({"dump", tmp.file("built.umo")}).out);
+    const struct {
+        std::string json, out, expected;
+    } cases[] = {
+        {"o.json", "x.umg", "the JSON of an object file (dump of a .umo): OUT must end in .umo"},
+        {"m.json", "x.anim", "the JSON of an OBJ file (dump of an .obj): OUT must end in .umo"},
+    };
+    for (const auto& c : cases) {
+        r = tool({"build", tmp.file(c.json), tmp.file(c.out)});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, tmp.file(c.json) + ": " + c.expected + "\n");
+        EXPECT_FALSE(fs::exists(tmp.file(c.out)));
+    }
 }
 
 struct BadJson {
@@ -247,7 +317,10 @@ TEST(Build, RefusesWhatIsNoJsonOrNoFileOfThatKind) {
     write_file(tmp.file("g1.json"), anim.out);
     r = tool({"build", tmp.file("g1.json"), tmp.file("g1.umo")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("g1.json: fnormals: unknown field"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("g1.json: the JSON of an animation file (dump of an .anim): OUT must "
+                         "end in .anim"),
+              std::string::npos)
+        << r.err;
 
     r = tool({"build", tmp.file("g1.json"), tmp.file("g1.png")});
     EXPECT_EQ(r.status, 1);
