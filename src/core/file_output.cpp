@@ -1,6 +1,7 @@
 #include "core/file_output.h"
 
 #include <fcntl.h>
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,16 +57,24 @@ FileOutput::~FileOutput() {
     if (!committed_) std::remove(temp_.c_str());
 }
 
-void FileOutput::fail(int error) const {
+void FileOutput::fail(int error) {
+    __fpurge(file_);
+    if (ftruncate(fileno(file_), static_cast<off_t>(flushed_)) == 0) {
+        fseeko(file_, static_cast<off_t>(flushed_), SEEK_SET);
+    }
+    pending_ = 0;
     throw Error("Cannot write file \"" + path_ + "\": " + std::strerror(error) + ".");
 }
 
 void FileOutput::write(const void* data, size_t n) {
     if (n > 0 && std::fwrite(data, 1, n, file_) != n) fail(errno);
+    pending_ += n;
 }
 
 void FileOutput::flush() {
     if (std::fflush(file_) != 0) fail(errno);
+    flushed_ += pending_;
+    pending_ = 0;
 }
 
 void FileOutput::commit() {

@@ -21,7 +21,9 @@ class FileOutput {
     FileOutput(const FileOutput&) = delete;
     FileOutput& operator=(const FileOutput&) = delete;
 
-    // Fail with "Cannot write file" naming the target and why.
+    // Fail with "Cannot write file" naming the target and why; the file then
+    // ends where the last successful flush left it, so that a failed write
+    // leaves no part of its bytes behind.
     void write(const void* data, size_t n);
     void write(std::string_view text) { write(text.data(), text.size()); }
     void flush();
@@ -32,12 +34,14 @@ class FileOutput {
     const std::string& path() const { return path_; }
 
   private:
-    [[noreturn]] void fail(int error) const;
+    [[noreturn]] void fail(int error);
 
     std::string path_;
     std::string temp_;
     std::FILE* file_ = nullptr;
     bool committed_ = false;
+    uint64_t flushed_ = 0;  // bytes in the file after the last good flush
+    uint64_t pending_ = 0;  // bytes written since
 };
 
 // Writes the bytes to path through a FileOutput.
