@@ -87,12 +87,13 @@ TEST(HostileFiles, AFifoInsteadOfAFileStopsNoCommand) {
     const ToolResult check = tool_without_blocking({"check", game.path().string()}, game_fifos);
     EXPECT_EQ(check.status, 1);
     for (const char* line : {"messages.txt: error: the level's messages: Cannot open file",
-                                   "game.umg: error: the level: Cannot open file",
-                                   "data/sounds/G_1.wav: error: the game sounds: no file: it is a FIFO",
-                                   "data/Objekte/Z_1.umo: error: the zombies: no file: it is a "
-                                   "directory"}) {
-        EXPECT_NE(("\n" + check.out).find(std::string("\n") + line), std::string::npos) << line << "\n"
-                                                                           << check.out;
+                             "game.umg: error: the level: Cannot open file",
+                             "data/sounds/G_1.wav: error: the game sounds: no file: it is a FIFO",
+                             "data/Objekte/Z_1.umo: error: the zombies: no file: it is a "
+                             "directory"}) {
+        EXPECT_NE(("\n" + check.out).find(std::string("\n") + line), std::string::npos)
+            << line << "\n"
+            << check.out;
     }
     const ToolResult pack = tool_without_blocking({"pack", game.path().string()}, game_fifos);
     EXPECT_EQ(pack.err, "Cannot open file \"" + game.file("game.umg") + "\": it is a FIFO.\n");
@@ -104,9 +105,9 @@ TEST(HostileFiles, AFifoInsteadOfAFileStopsNoCommand) {
     const ToolResult to_fifo =
         tool_without_blocking({"pack", out.path().string()}, {out.file("textures.ums")});
     EXPECT_EQ(to_fifo.status, 1);
-    EXPECT_NE(to_fifo.err.find("Cannot create file \"" + out.file("textures.ums") +
-                               "\": it is a FIFO."),
-              std::string::npos)
+    EXPECT_NE(
+        to_fifo.err.find("Cannot create file \"" + out.file("textures.ums") + "\": it is a FIFO."),
+        std::string::npos)
         << to_fifo.err;
 }
 
@@ -122,14 +123,14 @@ TEST(HostileFiles, CheckReportsHugeAndUnreadableFilesAndGoesOn) {
     fs::remove(dir.path() / "data/sounds/Z_1.wav");
     const ToolResult r = tool({"check", dir.path().string()});
     EXPECT_EQ(r.status, 1);
-    for (const std::string& line :
-         std::vector<std::string>{"messages.txt: error: the level's messages: Cannot read file \"" +
-              dir.file("messages.txt") + "\": it is larger than 64 MiB.",
-          "textures.ums: error: the texture pack: Cannot read file \"" +
-              dir.file("textures.ums") + "\": it is larger than 4096 MiB.",
-          "data/material/font.tga: error: the HUD font: Cannot read file \"" +
-              dir.file("data/material/font.tga") + "\": it is larger than 1024 MiB.",
-          std::string("data/sounds/Z_1.wav: error: the game sounds: missing")}) {
+    for (const std::string& line : std::vector<std::string>{
+             "messages.txt: error: the level's messages: Cannot read file \"" +
+                 dir.file("messages.txt") + "\": it is larger than 64 MiB.",
+             "textures.ums: error: the texture pack: Cannot read file \"" +
+                 dir.file("textures.ums") + "\": it is larger than 4096 MiB.",
+             "data/material/font.tga: error: the HUD font: Cannot read file \"" +
+                 dir.file("data/material/font.tga") + "\": it is larger than 1024 MiB.",
+             std::string("data/sounds/Z_1.wav: error: the game sounds: missing")}) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     }
     EXPECT_NE(r.out.find(dir.path().string() + ": "), std::string::npos) << "the summary";
@@ -176,8 +177,8 @@ TEST(HostileFiles, PackReplacesALinkInsteadOfWritingThroughIt) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_FALSE(fs::is_symlink(dir.path() / "textures.ums"));
     EXPECT_EQ(bytes_of(dir.path() / "textures.ums"), bytes_of(demo_dir() / "textures.ums"));
-    EXPECT_EQ(bytes_of(outside), std::vector<uint8_t>({'n', 'o', 't', ' ', 'a', ' ', 'p', 'a',
-                                                       'c', 'k'}));
+    EXPECT_EQ(bytes_of(outside),
+              std::vector<uint8_t>({'n', 'o', 't', ' ', 'a', ' ', 'p', 'a', 'c', 'k'}));
 }
 
 // check on a folder that is not there, or on a file, reported each of the 51
