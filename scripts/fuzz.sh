@@ -12,7 +12,8 @@ seconds="${1:-60}"
 jobs="${JOBS:-$(nproc)}"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 targets=(${FUZZ_TARGETS:-game_file game_file_disk object_file obj animation_file messages bmp tga
-         jpeg material pack wav script level_frames obj_import})
+         jpeg material pack wav script level_frames obj_import json_build input_record
+         replay})
 
 bash "$root/scripts/install-deps.sh"
 cxx="$(command -v clang++-14 || command -v clang++)"
@@ -30,14 +31,17 @@ dict_of() {
         game_file | game_file_disk | level_frames | object_file | animation_file) echo records ;;
         material) echo jpeg ;;
         obj_import) echo obj ;;
+        replay) echo input_record ;;
         *) echo "$1" ;;
     esac
 }
 
-# Small inputs keep the script interpreter's runs short (see its target).
+# Small inputs keep the script interpreter's and the replay's runs short (see
+# their targets).
 max_len_of() {
     case "$1" in
         script) echo 4000 ;;
+        replay) echo 4000 ;;
         *) echo 0 ;;
     esac
 }

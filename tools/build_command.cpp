@@ -1,9 +1,8 @@
 #include "commands.h"
 #include "core/error.h"
 #include "core/file_io.h"
-#include "core/random.h"
 #include "file_kind.h"
-#include "level_json.h"
+#include "level_build.h"
 #include "writers/level_writers.h"
 
 namespace umo {
@@ -13,15 +12,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: umo-tool build FILE.json OUT\n"
     "  writes the file that dump printed as FILE.json; OUT's extension chooses the format:\n"
-    "  .umg (game file), .umo (object file) or .anim (animation file)\n";
-
-std::vector<uint8_t> build_bytes(const Json& doc, const std::string& ext) {
-    Random random(0);
-    const JsonIn root(doc, "");
-    if (ext == "umg") return write_game_file(game_file_from_json(root, random));
-    if (ext == "umo") return write_object_file(object_file_from_json(root, random));
-    return write_animation_file(animation_file_from_json(root, random));
-}
+    "  .umg (game file), .umo (object file, also from an .obj file's JSON) or .anim\n"
+    "  (animation file)\n";
 
 }  // namespace
 
@@ -37,7 +29,7 @@ int command_build(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     const std::vector<uint8_t> text = read_file_bytes(in);
     std::vector<uint8_t> bytes;
     try {
-        bytes = build_bytes(parse_json(std::string(text.begin(), text.end())), ext);
+        bytes = build_file_bytes(parse_json(std::string(text.begin(), text.end())), ext);
     } catch (const Error& e) {
         err << in << ": " << e.what() << "\n";
         return 1;

@@ -63,22 +63,39 @@ int usage(const ToolArgs& args, std::ostream& out, std::ostream& err, const char
     return help ? 0 : 2;
 }
 
+// The commands without options take none: "-x" is a mistake, not a file.
+bool takes_options(const Command& c) {
+    return c.run == command_timedemo || c.run == command_shot;
+}
+
+const std::string* unknown_option(const ToolArgs& args) {
+    for (const std::string& a : args) {
+        if (a.size() > 1 && a[0] == '-' && a != "--help" && a != "-h") return &a;
+    }
+    return nullptr;
+}
+
 int tool_main(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    if (args.empty() || args[0] == "--help") {
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         print_usage(args.empty() ? err : out);
         return args.empty() ? 2 : 0;
     }
     for (const auto& c : kCommands) {
-        if (args[0] == c.name) {
-            try {
-                return c.run(ToolArgs(args.begin() + 1, args.end()), out, err);
-            } catch (const std::exception& e) {
-                err << e.what() << "\n";
-                return 1;
-            }
+        if (args[0] != c.name) continue;
+        const ToolArgs rest(args.begin() + 1, args.end());
+        if (const std::string* option = unknown_option(rest); option && !takes_options(c)) {
+            err << "umo-tool " << c.name << ": unknown option " << *option << " (umo-tool "
+                << c.name << " --help shows the usage)\n";
+            return 2;
+        }
+        try {
+            return c.run(rest, out, err);
+        } catch (const std::exception& e) {
+            err << e.what() << "\n";
+            return 1;
         }
     }
-    print_usage(err);
+    err << "umo-tool: unknown command \"" << args[0] << "\" (umo-tool --help lists the commands)\n";
     return 2;
 }
 

@@ -2,12 +2,26 @@
 
 #include <filesystem>
 
+#include "core/error.h"
+#include "core/file_handle.h"
+
 namespace umo {
 
+namespace fs = std::filesystem;
+
 std::string game_directory(const std::string& dir) {
-    std::string abs = std::filesystem::absolute(dir).lexically_normal().string();
+    std::string abs = fs::absolute(dir).lexically_normal().string();
     while (abs.size() > 1 && abs.back() == '/') abs.pop_back();
     return abs;
+}
+
+void require_directory(const std::string& dir) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(dir, ec);
+    if (fs::is_directory(st)) return;
+    if (!fs::exists(st)) throw Error(dir + ": no such directory");
+    const std::string kind = non_file_kind(dir);
+    throw Error(dir + ": not a directory but " + (kind.empty() ? "a file" : kind));
 }
 
 std::string path_in(const std::string& dir, const std::string& path) {

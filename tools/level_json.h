@@ -24,6 +24,8 @@ Json animation_file_json(const TAnimation& a);
 
 GameFile game_file_from_json(const JsonIn& j, Random& random);
 TObjekt object_file_from_json(const JsonIn& j, Random& random);
+// The object file import-obj writes from the OBJ file dump printed.
+TObjekt obj_import_from_json(const JsonIn& j, Random& random);
 TAnimation animation_file_from_json(const JsonIn& j, Random& random);
 
 }  // namespace umo

@@ -239,6 +239,14 @@ TObjekt object_file_from_json(const JsonIn& j, Random& random) {
     return o;
 }
 
+TObjekt obj_import_from_json(const JsonIn& j, Random& random) {
+    j.expect_fields({"punkte", "flache"});
+    TObjekt o(random);
+    o.punkte = points(j.field("punkte"));
+    o.flache = faces(j.field("flache"));
+    return o;
+}
+
 TAnimation animation_file_from_json(const JsonIn& j, Random& random) {
     j.expect_fields({}, kAnimationFields);
     TAnimation a(random);

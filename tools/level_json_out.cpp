@@ -22,6 +22,12 @@ Json numbers(const Seq& values) {
     return a;
 }
 
+// A flag as true or false, or as the byte the file held when it was neither.
+Json flag(FileBool f) {
+    if (f.byte <= 1) return f.byte == 1;
+    return f.byte;
+}
+
 Json point(const realo& p) {
     return Json::array({json_double(p.x), json_double(p.y), json_double(p.z)});
 }
@@ -80,15 +86,15 @@ Json objekt(const TObjekt& o) {
     j["alty"] = json_double(o.alty);
     j["jump"] = json_double(o.jump);
     j["jumpimp"] = json_double(o.jumpimp);
-    j["solid"] = o.solid;
-    j["culling"] = o.culling;
-    j["visible"] = o.visible;
+    j["solid"] = flag(o.solid);
+    j["culling"] = flag(o.culling);
+    j["visible"] = flag(o.visible);
     j["enabled"] = o.enabled;
-    j["boden"] = o.boden;
-    j["light"] = o.light;
-    j["wall"] = o.wall;
-    j["listed"] = o.listed;
-    j["startpos"] = o.startpos;
+    j["boden"] = flag(o.boden);
+    j["light"] = flag(o.light);
+    j["wall"] = flag(o.wall);
+    j["listed"] = flag(o.listed);
+    j["startpos"] = flag(o.startpos);
     j["complete"] = o.complete;
     j["hit"] = o.hit;
     return j;
@@ -101,8 +107,8 @@ Json licht(const TLicht& l) {
     j["sektion"] = l.sektion;
     j["cutoff"] = l.cutoff;
     j["winkel"] = l.winkel;
-    j["enabled"] = l.enabled;
-    j["spot"] = l.spot;
+    j["enabled"] = flag(l.enabled);
+    j["spot"] = flag(l.spot);
     j["name"] = l.name;
     return j;
 }
@@ -110,9 +116,9 @@ Json licht(const TLicht& l) {
 Json texture(const TTexture& t) {
     Json j;
     j["tex"] = numbers(t.tex);
-    j["def"] = t.def;
-    j["spec"] = t.spec;
-    j["bump"] = t.bump;
+    j["def"] = flag(t.def);
+    j["spec"] = flag(t.spec);
+    j["bump"] = flag(t.bump);
     j["active"] = t.active;
     j["name"] = t.name;
     j["pfad1"] = t.pfad1;
@@ -134,8 +140,8 @@ Json animation_fields(const TAnimation& a) {
     j["frame"] = a.frame;
     j["startframe"] = a.startframe;
     j["endframe"] = a.endframe;
-    j["always"] = a.always;
-    j["pingpong"] = a.pingpong;
+    j["always"] = flag(a.always);
+    j["pingpong"] = flag(a.pingpong);
     return j;
 }
 
@@ -143,7 +149,7 @@ Json game_animation(const TAnimation& a) {
     Json j = animation_fields(a);
     j["name"] = a.name;
     j["objekt"] = a.objekt;
-    j["active"] = a.active;
+    j["active"] = flag(a.active);
     j["ispingpong"] = a.ispingpong;
     return j;
 }

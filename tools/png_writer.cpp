@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include "core/error.h"
+#include "core/file_output.h"
 
 namespace umo {
 
@@ -21,11 +22,18 @@ void write_png_rgb(const std::string& path, int32_t width, int32_t height,
     // A negative row stride has libpng start from the last row, so the
     // bottom-up rows come out top row first.
     const auto row_stride = -static_cast<png_int_32>(stride);
-    const int ok =
-        png_image_write_to_file(&image, path.c_str(), 0, rgb_bottom_up.data(), row_stride, nullptr);
+    // Encoded in memory first, so that the file is written whole or not at all.
+    png_alloc_size_t size = 0;
+    const bool sized = png_image_write_to_memory(&image, nullptr, &size, 0, rgb_bottom_up.data(),
+                                                 row_stride, nullptr) != 0;
+    std::vector<uint8_t> encoded(sized ? size : 0);
+    const bool ok = sized && png_image_write_to_memory(&image, encoded.data(), &size, 0,
+                                                       rgb_bottom_up.data(), row_stride, nullptr);
     const std::string why = image.message;
     png_image_free(&image);
     if (!ok) throw Error("Cannot write \"" + path + "\": " + why);
+    encoded.resize(size);
+    write_file_atomically(path, encoded);
 }
 
 }  // namespace umo

@@ -18,6 +18,8 @@ namespace umo {
 namespace {
 
 constexpr int64_t kDefaultFrames = 1000;
+// Every frame's time is kept: a million is over four hours at 60 frames a second.
+constexpr int64_t kMostFrames = 1000000;
 constexpr std::array<int32_t, 2> kDefaultSize{1280, 720};
 
 const char* const kUsage =
@@ -26,8 +28,10 @@ const char* const kUsage =
 const char* const kHelp =
     "Plays the level in GAME_DIR offscreen with the runtime's own start-up, frames and\n"
     "renderer, and prints how long the frames took.\n"
-    "  --frames N     frames to play (default 1000, or as many as the record holds)\n"
-    "  --size WxH     the screen size (default 1280x720, or the record's)\n"
+    "  --frames N     frames to play, at most 1000000 (default 1000, or as many as the\n"
+    "                 record holds)\n"
+    "  --size WxH     the screen size (default 1280x720); not with --input, whose\n"
+    "                 screen size is part of the recorded input\n"
     "  --input FILE   replay the input that UMO_RECORD=FILE wrote during a run; without\n"
     "                 it nobody touches the controls and the clock advances 1000/60 ms a frame\n"
     "  --json         print one JSON object: frames, seconds, fps, frame_ms (min, mean,\n"
@@ -145,6 +149,11 @@ int command_timedemo(const ToolArgs& args, std::ostream& out, std::ostream& err)
         err << kUsage;
         return 2;
     }
+    if (o.has("--input") && o.has("--size")) {
+        err << "umo-tool timedemo: --size cannot go with --input: the record's screen size is "
+               "part of its input (mouse look keeps the cursor near the screen's centre)\n";
+        return 2;
+    }
     InputRecord input;
     std::array<int32_t, 2> size = kDefaultSize;
     int64_t frames = kDefaultFrames;
@@ -155,7 +164,7 @@ int command_timedemo(const ToolArgs& args, std::ostream& out, std::ostream& err)
         frames = input.frames();
     }
     size = o.size("--size").value_or(size);
-    frames = o.count("--frames").value_or(frames);
+    frames = o.count("--frames", kMostFrames).value_or(frames);
 
     LevelRun run(o.positional()[0], size[0], size[1], std::move(input));
     run.print_messages(err);

@@ -69,11 +69,16 @@ std::optional<std::string> ToolOptions::text(const std::string& name) const {
     return std::nullopt;
 }
 
-std::optional<int64_t> ToolOptions::count(const std::string& name) const {
+std::optional<int64_t> ToolOptions::count(const std::string& name, int64_t most) const {
     const std::optional<std::string> s = text(name);
     if (!s) return std::nullopt;
     int64_t n = 0;
-    if (!whole_number(*s, n) || n < 1) bad_value(name, "a whole number of at least 1", *s);
+    if (!whole_number(*s, n) || n < 1 || n > most) {
+        bad_value(name,
+                  most == INT64_MAX ? "a whole number of at least 1"
+                                    : "a whole number from 1 to " + std::to_string(most),
+                  *s);
+    }
     return n;
 }
 

@@ -29,8 +29,8 @@ class ToolOptions {
     const std::vector<std::string>& positional() const { return positional_; }
 
     std::optional<std::string> text(const std::string& name) const;
-    // A whole number of at least 1.
-    std::optional<int64_t> count(const std::string& name) const;
+    // A whole number from 1 to most.
+    std::optional<int64_t> count(const std::string& name, int64_t most = INT64_MAX) const;
     // "WIDTHxHEIGHT", each 1 .. 16384.
     std::optional<std::array<int32_t, 2>> size(const std::string& name) const;
     // n numbers separated by commas, e.g. "X,Y,Z".

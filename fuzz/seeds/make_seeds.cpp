@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/random.h"
 #include "demo/demo_level.h"
+#include "level_json.h"
 #include "scene/game_file.h"
 #include "writers/binary_writer.h"
 #include "writers/image_writers.h"
@@ -256,6 +258,35 @@ Corpus script_seeds() {
                                          {559, 1, 0, 0, 0}})}};
 }
 
+std::string json_text(const Json& j) {
+    std::ostringstream out;
+    write_json(out, j);
+    return out.str();
+}
+
+// dump's JSON of the level, object and animation seeds, and of an OBJ file.
+Corpus json_build_seeds() {
+    Random random(1);
+    const GameFile g = small_level(random, demo_texture());
+    TObjekt obj(random);
+    obj.loadobj(text("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"), "m.obj");
+    return {{"level", text(json_text(game_file_json(g)))},
+            {"object", text(json_text(object_file_json(*g.objekte[1])))},
+            {"animation", text(json_text(animation_file_json(*g.animationen[1])))},
+            {"obj", text(json_text(obj_import_json(obj)))}};
+}
+
+// Records as the recorder writes them: start-up clock readings, mouse moves
+// and frames with keys held by place and by printed letter.
+Corpus input_record_seeds() {
+    return {{"walk", text("umo-input 1\nseed 7\nscreen 320 240\nclock 5000\nclock 5012\n"
+                          "mouse 160 120\nframe 5100 W\nmouse 170 118\nframe 5117 W Shift\n"
+                          "frame 5134 A MouseLeft\nframe 5151 printed:B\nframe 5168 E R\n"
+                          "frame 5185 Ctrl S D\n")},
+            {"escape", text("umo-input 1\n# by hand\nseed 0\nscreen 64 48\nmouse 960 540\n"
+                            "frame 10 W\nframe 27 W\nframe 44 Escape\n")}};
+}
+
 void write_corpus(const std::filesystem::path& dir, const Corpus& corpus) {
     std::filesystem::create_directories(dir);
     for (const auto& [name, bytes] : corpus) write_bytes_file((dir / name).string(), bytes);
@@ -288,6 +319,9 @@ int main(int argc, char** argv) {
         {"pack", pack_seeds()},
         {"wav", wav_seeds()},
         {"script", script_seeds()},
+        {"json_build", json_build_seeds()},
+        {"input_record", input_record_seeds()},
+        {"replay", input_record_seeds()},
     };
     for (const auto& [target, corpus] : corpora) write_corpus(out / target, corpus);
     return 0;

@@ -125,8 +125,8 @@ uint8_t BinaryReader::u8(const char* what) {
     return b;
 }
 
-bool BinaryReader::boolean(const char* what) {
-    return u8(what) == 1;
+FileBool BinaryReader::boolean(const char* what) {
+    return FileBool::of_byte(u8(what));
 }
 
 std::string BinaryReader::text256(const char* what) {

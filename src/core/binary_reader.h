@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_bool.h"
 #include "core/file_handle.h"
 #include "core/little_endian.h"
 
@@ -31,8 +32,8 @@ class BinaryReader {
     uint32_t u32(const char* what);
     double f64(const char* what);
     uint8_t u8(const char* what);
-    // A one-byte boolean: true only when the byte is 1.
-    bool boolean(const char* what);
+    // A one-byte boolean: true only when the byte is 1; the byte is kept.
+    FileBool boolean(const char* what);
     // A 256-byte text field: length byte, then up to 255 Windows-1252 characters.
     std::string text256(const char* what);
     void bytes(void* out, size_t n, const char* what);

@@ -11,7 +11,9 @@ class Error : public std::runtime_error {
     explicit Error(const std::string& message) : std::runtime_error(message) {}
 };
 
-// The error raised for a file that cannot be opened; it names the file.
+// The error raised for a file that cannot be opened; it names the file, and
+// why when that is known ("it is a directory").
 Error file_open_error(const std::string& path);
+Error file_open_error(const std::string& path, const std::string& why);
 
 }  // namespace umo

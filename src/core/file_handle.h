@@ -7,11 +7,17 @@
 
 namespace umo {
 
+// What stands at a path when it is not a regular file: "a directory",
+// "a FIFO", "a device", "a socket"; "" for a regular file or nothing at all.
+// Symbolic links are followed.
+std::string non_file_kind(const std::string& path);
+
 // An open file for reading, closed with the object.
 class FileHandle {
   public:
     // Fails with the file-open error naming path when it cannot be opened or
-    // is no plain file (a directory, a pipe, a device).
+    // is no plain file (a directory, a pipe, a device). Never blocks: a FIFO
+    // without a writer is refused like any other.
     static FileHandle open_read(const std::string& path);
 
     // The file's length in bytes when it was opened.

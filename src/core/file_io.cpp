@@ -1,24 +1,38 @@
 #include "core/file_io.h"
 
+#include "core/error.h"
 #include "core/file_handle.h"
 #include "core/text.h"
 
 namespace umo {
 
-std::vector<uint8_t> read_file_bytes(const std::string& path) {
+namespace {
+
+[[noreturn]] void too_large(const std::string& path, uint64_t max_bytes) {
+    throw Error("Cannot read file \"" + path + "\": it is larger than " +
+                std::to_string(max_bytes / kMiB) + " MiB.");
+}
+
+}  // namespace
+
+std::vector<uint8_t> read_file_bytes(const std::string& path, uint64_t max_bytes) {
     FileHandle f = FileHandle::open_read(path);
-    // One read into a buffer of the file's length; a file that is not a
-    // regular one (or grows meanwhile) is read on in steps to its end.
+    if (f.size() > max_bytes) too_large(path, max_bytes);
+    // One read into a buffer of the file's length; a file that grows meanwhile
+    // is read on in steps to its end, as far as the bound.
     std::vector<uint8_t> data(f.size());
     data.resize(f.read(data.data(), data.size()));
     uint8_t chunk[1 << 16];
     size_t n;
-    while ((n = f.read(chunk, sizeof chunk)) > 0) data.insert(data.end(), chunk, chunk + n);
+    while ((n = f.read(chunk, sizeof chunk)) > 0) {
+        if (data.size() + n > max_bytes) too_large(path, max_bytes);
+        data.insert(data.end(), chunk, chunk + n);
+    }
     return data;
 }
 
-std::vector<std::string> read_text_lines(const std::string& path) {
-    return text_lines(read_file_bytes(path));
+std::vector<std::string> read_text_lines(const std::string& path, uint64_t max_bytes) {
+    return text_lines(read_file_bytes(path, max_bytes));
 }
 
 }  // namespace umo

@@ -1,6 +1,7 @@
 #include "core/text.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace umo {
 
@@ -15,6 +16,17 @@ constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 
 char32_t cp1252_char(uint8_t b) {
     if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0) return kHigh[b - 0x80];
     return b;
+}
+
+// The byte of a character, or nothing when the code page has none. The five
+// undefined bytes stand for the C1 controls of their own number, as the code
+// page's best-fit table has them, so that every byte reads back.
+std::optional<uint8_t> cp1252_byte(char32_t c) {
+    if (c < 0x100 && cp1252_char(static_cast<uint8_t>(c)) == c) return static_cast<uint8_t>(c);
+    for (int k = 0; k < 32; ++k) {
+        if (kHigh[k] != 0 && kHigh[k] == c) return static_cast<uint8_t>(0x80 + k);
+    }
+    return std::nullopt;
 }
 
 void append_utf8(std::string& out, char32_t c) {
@@ -99,18 +111,20 @@ std::string cp1252_to_utf8(std::string_view bytes) {
 std::string utf8_to_cp1252(std::string_view utf8) {
     std::string out;
     each_code_point(utf8, [&](char32_t c, bool) {
-        char byte = '?';
-        if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
-            byte = static_cast<char>(c);
-        } else {
-            for (int k = 0; k < 32; ++k) {
-                if (kHigh[k] == c) byte = static_cast<char>(0x80 + k);
-            }
-        }
-        out += byte;
+        out += static_cast<char>(cp1252_byte(c).value_or('?'));
         return true;
     });
     return out;
+}
+
+std::optional<char32_t> first_outside_cp1252(std::string_view utf8) {
+    std::optional<char32_t> found;
+    each_code_point(utf8, [&](char32_t c, bool valid) {
+        if (valid && cp1252_byte(c)) return true;
+        found = c;
+        return false;
+    });
+    return found;
 }
 
 bool is_valid_utf8(std::string_view bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ std::string cp1252_to_utf8(std::string_view bytes);
 
 // The reverse, for writers: characters outside the code page become '?'.
 std::string utf8_to_cp1252(std::string_view utf8);
+
+// The first character of UTF-8 text the code page has no byte for (U+FFFD
+// for a byte that starts no valid sequence), or nothing.
+std::optional<char32_t> first_outside_cp1252(std::string_view utf8);
 
 bool is_valid_utf8(std::string_view bytes);
 

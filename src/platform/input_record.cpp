@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
 #include "core/error.h"
+#include "core/file_io.h"
 
 namespace umo {
 
@@ -131,6 +131,12 @@ InputRecord parse_input_record(const std::string& text, const std::string& name)
     bool have_magic = false, have_seed = false, have_screen = false;
     while (std::getline(in, line)) {
         ++number;
+        // The recorder ends every line; one without its end was cut off (a
+        // full disk, a crash), and a cut frame line would set the clock back.
+        if (in.eof()) {
+            throw Error(name + ":" + std::to_string(number) +
+                        ": the line is cut off (the record ends inside it)");
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         LineReader r(line, name + ":" + std::to_string(number));
@@ -162,11 +168,8 @@ InputRecord parse_input_record(const std::string& text, const std::string& name)
 }
 
 InputRecord read_input_record(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw file_open_error(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse_input_record(text.str(), path);
+    const std::vector<uint8_t> text = read_file_bytes(path, kMaxTextFile);
+    return parse_input_record(std::string(text.begin(), text.end()), path);
 }
 
 }  // namespace umo

@@ -47,7 +47,8 @@ struct InputRecord {
 std::string input_header_text(uint32_t seed, int32_t width, int32_t height);
 std::string input_event_line(const InputEvent& event);
 
-// Reads a record; fails naming the file, the line and what is wrong with it.
+// Reads a record; fails naming the file, the line and what is wrong with it,
+// also when its last line has no end (the record was cut off inside it).
 InputRecord read_input_record(const std::string& path);
 InputRecord parse_input_record(const std::string& text, const std::string& name);
 

@@ -23,22 +23,21 @@ class Raised {
 }  // namespace
 
 RecordingPlatform::RecordingPlatform(Platform& inner, const std::string& path, uint32_t seed)
-    : ForwardingPlatform(inner),
-      path_(path),
-      seed_(seed),
-      out_(path, std::ios::binary | std::ios::trunc) {
-    if (!out_) throw Error("Cannot create the input record \"" + path + "\".");
-    out_ << input_header_text(seed, inner.screen_width(), inner.screen_height());
+    : ForwardingPlatform(inner), path_(path), seed_(seed), out_(path) {
+    out_.write(input_header_text(seed, inner.screen_width(), inner.screen_height()));
+    out_.commit();
 }
 
 void RecordingPlatform::write(const InputEvent& event) const {
-    out_ << input_event_line(event) << '\n';
-    // Flushed by frames, so that a run that ends abruptly keeps its record.
-    if (event.kind == InputEvent::Kind::frame) out_.flush();
-    if (!out_ && !write_failed_) {
+    if (write_failed_) return;
+    // Each line whole and at once, so that a run that ends abruptly keeps
+    // its record up to there.
+    try {
+        out_.write(input_event_line(event) + '\n');
+        out_.flush();
+    } catch (const Error& e) {
         write_failed_ = true;
-        std::cerr << "Cannot write the input record \"" << path_ << "\"; it ends here."
-                  << std::endl;
+        std::cerr << e.what() << " The input record ends here." << std::endl;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <fstream>
 #include <string>
+
+#include "core/file_output.h"
 
 #include "platform/forwarding_platform.h"
 #include "platform/input_record.h"
@@ -16,7 +17,9 @@ namespace umo {
 // them).
 class RecordingPlatform : public ForwardingPlatform {
   public:
-    // Creates the file at path (failing with its name) and writes the header.
+    // Writes the header into a new file beside path and puts it in place of
+    // what stood there at once (failing with its name), so that even a run
+    // stopped during start-up leaves a record; the lines follow as they come.
     RecordingPlatform(Platform& inner, const std::string& path, uint32_t seed);
 
     uint32_t seed() const { return seed_; }
@@ -36,7 +39,7 @@ class RecordingPlatform : public ForwardingPlatform {
 
     const std::string path_;
     const uint32_t seed_;
-    mutable std::ofstream out_;
+    mutable FileOutput out_;
     mutable bool write_failed_ = false;
 
     bool playing_ = false;

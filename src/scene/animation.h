@@ -29,9 +29,9 @@ struct TAnimation {
     int32_t frame = 0;
     int32_t startframe = 0;
     int32_t endframe = 0;
-    bool active = false;
-    bool always = false;
-    bool pingpong = false;
+    FileBool active = false;
+    FileBool always = false;
+    FileBool pingpong = false;
     bool ispingpong = false;
 
     // Reads an animation file (.anim): replaces every list and the stored flags.

@@ -15,8 +15,8 @@ struct TLicht {
     int32_t sektion = 9;
     int32_t cutoff = 10;
     int32_t winkel = 10;
-    bool enabled = false;
-    bool spot = false;
+    FileBool enabled = false;
+    FileBool spot = false;
     std::string name = "licht_x";
 };
 

@@ -36,15 +36,15 @@ struct TObjekt {
     double alty = 0;
     double jump = 0;
     double jumpimp = 0;
-    bool solid = true;
-    bool culling = false;
-    bool visible = true;
+    FileBool solid = true;
+    FileBool culling = false;
+    FileBool visible = true;
     bool enabled = true;
-    bool boden = false;
-    bool light = true;
-    bool wall = false;
-    bool listed = false;
-    bool startpos = false;
+    FileBool boden = false;
+    FileBool light = true;
+    FileBool wall = false;
+    FileBool listed = false;
+    FileBool startpos = false;
     bool complete = false;
     bool hit = false;
     // Moves on with every write of punkte or flache, so that what is built

@@ -4,14 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "core/file_bool.h"
+
 namespace umo {
 
 // A material with up to three image layers; "x" in a path means no image.
 struct TTexture {
     std::array<uint32_t, 3> tex{};
-    bool def = false;
-    bool spec = false;
-    bool bump = false;
+    FileBool def = false;
+    FileBool spec = false;
+    FileBool bump = false;
     bool active = false;
     std::string name;
     std::string pfad1 = "x";

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/file_bool.h"
+
 namespace umo {
 
 // A point or vector: three doubles x, y, z.

@@ -182,8 +182,8 @@ TEST(BinaryReaderFile, AMissingFileGivesTheFileOpenError) {
 TEST(BinaryReaderFile, ADirectoryOrADeviceIsNoFileToRead) {
     const test::TempDir temp("umo-reader-dir");
     const std::string dir = temp.path().string();
-    for (const std::string& path : {dir, std::string("/dev/zero")}) {
-        const std::string expected = file_open_error(path).what();
+    for (const auto& [path, kind] : {std::pair{dir, "a directory"}, {"/dev/zero", "a device"}}) {
+        const std::string expected = file_open_error(path, std::string("it is ") + kind).what();
         EXPECT_EQ(error_of([&] { read_file_bytes(path); }), expected);
         EXPECT_EQ(error_of([&] { BinaryReader::open_file(path); }), expected);
     }

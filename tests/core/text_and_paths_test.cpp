@@ -15,6 +15,23 @@ TEST(Text, WindowsCodePageBecomesUtf8AndBack) {
     EXPECT_EQ(utf8_to_utf16("a\xE2\x82\xAC"), (std::u16string{u'a', u'\u20AC'}));
 }
 
+// The five bytes the code page leaves undefined read as the C1 controls of
+// their number and must write back as the same bytes, or a level's text
+// changes when dumped and built again.
+TEST(Text, EveryCodePageByteReadsBack) {
+    for (int b = 1; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        EXPECT_EQ(utf8_to_cp1252(cp1252_to_utf8(byte)), byte) << "byte " << b;
+        EXPECT_FALSE(first_outside_cp1252(cp1252_to_utf8(byte))) << "byte " << b;
+    }
+    EXPECT_EQ(cp1252_to_utf8("\x81\x9D"), "\xC2\x81\xC2\x9D");
+    EXPECT_EQ(first_outside_cp1252("ab\xE6\x97\xA5"
+                                   "c"),
+              U'\u65E5');
+    EXPECT_EQ(first_outside_cp1252("a\xC2\x80"), U'\u0080') << "0x80 is the euro sign";
+    EXPECT_EQ(first_outside_cp1252("a\xFF"), U'\uFFFD');
+}
+
 TEST(Text, MessagesAreUtf8WithFallbackPerLine) {
     test::TempDir dir;
     test::write_text(dir.file("m.txt"), "\xEF\xBB\xBFHello\r\nGr\xC3\xBC\xC3\x9F\nM\xFCll\n\nlast");

@@ -2,6 +2,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <thread>
 
 #include "core/error.h"
@@ -9,11 +12,21 @@
 #include "platform/input_record.h"
 #include "platform/recording_platform.h"
 #include "platform/replay_platform.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace umo {
 
 namespace {
+
+std::string error_of(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "";
+}
 
 std::string temp_record(const std::string& name) {
     static const test::TempDir dir("umo-input");
@@ -252,6 +265,9 @@ TEST(InputRecord, AFaultyRecordIsRefusedWithItsLine) {
         {head + "mouse 3 4 5\n", "r:4: unexpected \"5\" at the end of the line"},
         {head + "clock 1\nseed 4\n", "r:5: expected clock, mouse or frame, found \"seed\""},
         {head + "press W\n", "r:4: expected clock, mouse or frame, found \"press\""},
+        // A record cut inside its last line played on with the clock set back.
+        {head + "frame 1000\nframe 10", "r:5: the line is cut off (the record ends inside it)"},
+        {"umo-input 1\nseed 3\nscre", "r:3: the line is cut off (the record ends inside it)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -263,26 +279,50 @@ TEST(InputRecord, AFaultyRecordIsRefusedWithItsLine) {
         }
     }
     EXPECT_THROW(read_input_record(temp_record("none")), Error);
+    // A directory was "empty, expected ...".
+    const test::TempDir dir("umo-input-dir");
+    EXPECT_EQ(error_of([&] { read_input_record(dir.path().string()); }),
+              "Cannot open file \"" + dir.path().string() + "\": it is a directory.");
 }
 
 TEST(InputRecord, ARecordThatCannotBeWrittenIsSaidSo) {
     FakePlatform fake(64, 48);
-    try {
-        RecordingPlatform recorder(fake, "/nonexistent/dir/run.rec", 1);
-        ADD_FAILURE() << "created";
-    } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Cannot create the input record \"/nonexistent/dir/run.rec\".");
-    }
-    // A full disk: the run goes on, and says once that its record ends.
-    RecordingPlatform recorder(fake, "/dev/full", 1);
-    int frames = 0;
-    recorder.set_idle_handler([&](bool&) { ++frames; });
+    EXPECT_EQ(error_of([&] { RecordingPlatform recorder(fake, "/nonexistent/dir/run.rec", 1); }),
+              "Cannot create file \"/nonexistent/dir/run.rec\": No such file or directory.");
+    EXPECT_EQ(error_of([&] { RecordingPlatform recorder(fake, "/dev/full", 1); }),
+              "Cannot create file \"/dev/full\": it is a device.");
+    // A full disk: the run goes on, and says once that its record ends; what
+    // was written are whole lines.
+    const std::string path = temp_record("full.rec");
     testing::internal::CaptureStderr();
-    fake.run_frames(3);
+    int frames = 0;
+    {
+        const test::FileSizeLimit disk(200);
+        RecordingPlatform recorder(fake, path, 1);
+        recorder.set_idle_handler([&](bool&) { ++frames; });
+        fake.run_frames(40);
+    }
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(frames, 3);
-    EXPECT_EQ(said, "Cannot write the input record \"/dev/full\"; it ends here.\n");
+    EXPECT_EQ(frames, 40);
+    EXPECT_EQ(said,
+              "Cannot write file \"" + path + "\": File too large. The input record ends here.\n");
+    EXPECT_GT(read_input_record(path).frames(), 5);
+}
+
+// The header waited in a buffer until the first frame: a run stopped during
+// start-up left an empty file. It is in place at once, over the old record.
+TEST(InputRecord, TheHeaderIsInPlaceBeforeTheFirstFrame) {
+    FakePlatform fake(64, 48);
+    const std::string path = temp_record("early.rec");
+    test::write_text(path, "an old record\n");
+    RecordingPlatform recorder(fake, path, 77);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), input_header_text(77, 64, 48));
+    const InputRecord r = read_input_record(path);
+    EXPECT_EQ(r.seed, 77u);
+    EXPECT_EQ(r.frames(), 0);
 }
 
 }  // namespace umo

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -97,6 +98,7 @@ void expect_round_trip(const fs::path& file, const std::string& ext) {
     TempDir tmp;
     const ToolResult dumped = tool({"dump", file.string()});
     ASSERT_EQ(dumped.status, 0) << dumped.err;
+    EXPECT_EQ(dumped.err, "") << "nothing left out of " << file;
     const std::string json = tmp.file("f.json");
     write_file(json, dumped.out);
     const std::string rebuilt = tmp.file("f." + ext);
@@ -157,6 +159,74 @@ TEST(Build, ANonCanonicalFileDumpsTheSameAfterTheRebuild) {
     EXPECT_EQ(tool({"dump", tmp.file("new.umg")}).out, dumped.out);
     bytes[name + 1 + 6] = 0;
     EXPECT_EQ(bytes_of(tmp.file("new.umg")), bytes);
+    // dump says what it leaves out, here the one byte and two at the end.
+    bytes[name + 1 + 6] = 'X';
+    bytes.insert(bytes.end(), {1, 2});
+    write_file(tmp.file("odd.umg"), bytes);
+    EXPECT_EQ(tool({"dump", tmp.file("odd.umg")}).err,
+              tmp.file("odd.umg") +
+                  ": 3 bytes the runtime does not read are left out, from offset " +
+                  std::to_string(name + 7) +
+                  " on (build writes its own there: zeros, or the defaults of a record)\n");
+}
+
+// NaN payloads and signs came back as the plain +NaN (the player's negated x
+// and z flipped a NaN's sign on the way), and a flag byte of 2 came back as
+// 0: build of dump now gives every byte the runtime reads.
+TEST(Build, NanBitsAndFlagBytesComeBackExactly) {
+    TempDir tmp;
+    Random random(1);
+    GameFile g = full_level(random);
+    const double minus_nan = std::bit_cast<double>(uint64_t{0xfff8000000000000});
+    const double payload = std::bit_cast<double>(uint64_t{0x7ff4000000000123});
+    g.objekte[0]->pos[0] = minus_nan;
+    g.objekte[0]->pos[2] = payload;
+    g.objekte[1]->pos[3] = minus_nan;
+    g.objekte[1]->punkte[0].y = payload;
+    g.objekte[1]->solid = FileBool::of_byte(2);
+    g.objekte[0]->startpos = FileBool::of_byte(255);
+    g.lichter[0]->spot = FileBool::of_byte(7);
+    g.texturen[0]->bump = FileBool::of_byte(2);
+    g.animationen[0]->pingpong = FileBool::of_byte(3);
+    write_file(tmp.file("odd.umg"), write_game_file(g));
+    expect_round_trip(tmp.file("odd.umg"), "umg");
+    const std::string out = tool({"dump", tmp.file("odd.umg")}).out;
+    EXPECT_NE(out.find("\"pos\":[\"-nan\",1.7,\"nan:0x7ff4000000000123\",0,120,0]"),
+              std::string::npos)
+        << out.substr(0, 300);
+    EXPECT_NE(out.find("\"solid\":2,"), std::string::npos);
+    EXPECT_NE(out.find("\"startpos\":255,"), std::string::npos);
+    // The runtime takes only 1 for true.
+    Random r2(1);
+    const GameFile back = read_game_file(tmp.file("odd.umg"), r2);
+    EXPECT_FALSE(back.objekte[1]->solid);
+    EXPECT_EQ(back.objekte[1]->solid.byte, 2);
+}
+
+// The JSON dump prints for an .obj file builds the object file import-obj
+// writes; a JSON of one kind given an OUT of another says which it is.
+TEST(Build, EachKindOfJsonBuildsToItsOwnKindOfFile) {
+    TempDir tmp;
+    write_file(tmp.file("m.obj"), std::string("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"));
+    write_file(tmp.file("m.json"), tool({"dump", tmp.file("m.obj")}).out);
+    ToolResult r = tool({"build", tmp.file("m.json"), tmp.file("built.umo")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(tool({"import-obj", tmp.file("m.obj"), tmp.file("imported.umo")}).status, 0);
+    EXPECT_EQ(bytes_of(tmp.file("built.umo")), bytes_of(tmp.file("imported.umo")));
+
+    write_file(tmp.file("o.json"), tool({"dump", tmp.file("built.umo")}).out);
+    const struct {
+        std::string json, out, expected;
+    } cases[] = {
+        {"o.json", "x.umg", "the JSON of an object file (dump of a .umo): OUT must end in .umo"},
+        {"m.json", "x.anim", "the JSON of an OBJ file (dump of an .obj): OUT must end in .umo"},
+    };
+    for (const auto& c : cases) {
+        r = tool({"build", tmp.file(c.json), tmp.file(c.out)});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, tmp.file(c.json) + ": " + c.expected + "\n");
+        EXPECT_FALSE(fs::exists(tmp.file(c.out)));
+    }
 }
 
 struct BadJson {
@@ -178,7 +248,8 @@ TEST(Build, EachBadInputGivesOneLineNamingThePath) {
         {"point", [](Json& j) { j["objekte"][1]["punkte"][2] = "x"; },
          "objekte[1].punkte[2]: expected a point [x, y, z], found the string \"x\""},
         {"coordinate", [](Json& j) { j["objekte"][1]["punkte"][0][1] = true; },
-         "objekte[1].punkte[0][1]: expected a number (or \"nan\", \"inf\", \"-inf\"), found true"},
+         "objekte[1].punkte[0][1]: expected a number (or \"nan\", \"-nan\", \"nan:0x\" and 16 "
+         "digits, \"inf\", \"-inf\"), found true"},
         {"non-finite spelling", [](Json& j) { j["clear_color"][2] = "NaN"; },
          "clear_color[2]: expected a number"},
         {"byte", [](Json& j) { j["lichter"][0]["color"][3] = 256; },
@@ -189,14 +260,16 @@ TEST(Build, EachBadInputGivesOneLineNamingThePath) {
          "objekte[1].texture: expected a 32-bit integer"},
         {"fraction", [](Json& j) { j["skripte"][0]["code"][1][2] = 2.5; },
          "skripte[0].code[1][2]: expected a 32-bit integer, found the number 2.5"},
-        {"boolean", [](Json& j) { j["objekte"][0]["visible"] = 1; },
-         "objekte[0].visible: expected true or false, found the number 1"},
+        {"boolean", [](Json& j) { j["objekte"][0]["visible"] = "yes"; },
+         "objekte[0].visible: expected true, false or a byte (0..255), found the string \"yes\""},
+        {"flag byte", [](Json& j) { j["objekte"][0]["visible"] = 256; },
+         "objekte[0].visible: expected true, false or a byte (0..255), found the number 256"},
         {"unknown field", [](Json& j) { j["texturen"][0]["pfad4"] = "x"; },
          "texturen[0].pfad4: unknown field"},
         {"long text", [](Json& j) { j["texturen"][1]["pfad1"] = std::string(256, 'a'); },
          "texturen[1].pfad1: expected a text of at most 255 characters"},
         {"code page", [](Json& j) { j["sounds"][0]["parent"] = "日本"; },
-         "sounds[0].parent: expected a text in the Windows-1252 characters"},
+         "sounds[0].parent: the character U+65E5 is not in the Windows-1252 code page"},
         {"face", [](Json& j) { j["objekte"][1]["flache"][0].erase(2); },
          "objekte[1].flache[0]: expected a face of three corners, found an array of 2"},
         {"corner",
@@ -236,7 +309,7 @@ TEST(Build, RefusesWhatIsNoJsonOrNoFileOfThatKind) {
     write_file(tmp.file("broken.json"), std::string("{\"clear_color\": [1, 2,\n 3,]}"));
     ToolResult r = tool({"build", tmp.file("broken.json"), tmp.file("x.umg")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("broken.json: parse error at line 2, column 4"), std::string::npos)
+    EXPECT_NE(r.err.find("broken.json: 2:4: syntax error while parsing value"), std::string::npos)
         << r.err;
 
     // An animation's JSON is no object file.
@@ -244,7 +317,10 @@ TEST(Build, RefusesWhatIsNoJsonOrNoFileOfThatKind) {
     write_file(tmp.file("g1.json"), anim.out);
     r = tool({"build", tmp.file("g1.json"), tmp.file("g1.umo")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("g1.json: fnormals: unknown field"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("g1.json: the JSON of an animation file (dump of an .anim): OUT must "
+                         "end in .anim"),
+              std::string::npos)
+        << r.err;
 
     r = tool({"build", tmp.file("g1.json"), tmp.file("g1.png")});
     EXPECT_EQ(r.status, 1);

@@ -66,6 +66,7 @@ struct Fault {
     std::function<void(const fs::path&)> make;
     const char* line;  // the start of the one line reported
     int status;
+    const char* detail = nullptr;  // the start of the line under it
 };
 
 TEST(Check, EachFaultTheRuntimeWouldMeetIsReported) {
@@ -76,7 +77,7 @@ TEST(Check, EachFaultTheRuntimeWouldMeetIsReported) {
     };
     const std::vector<Fault> faults = {
         {"pack too short", [&](const fs::path& d) { truncate(d / "textures.ums", 60000); },
-         "textures.ums: error: entry ", 1},
+         "textures.ums: error: out of date: run umo-tool pack", 1, "  entry "},
         {"pack entry undecodable",
          [&](const fs::path& d) {
              std::vector<uint8_t> b = bytes_of(d / "textures.ums");
@@ -91,14 +92,16 @@ TEST(Check, EachFaultTheRuntimeWouldMeetIsReported) {
              fs::copy_file(d / "data/Texturen/sky.jpg", d / "data/Texturen/grass.jpg",
                            fs::copy_options::overwrite_existing);
          },
-         "textures.ums: warning: entry 0 for texturen[0] \"Hof.Gras\"", 0},
+         "textures.ums: warning: out of date: run umo-tool pack", 0,
+         "  entry 0 for texturen[0] \"Hof.Gras\""},
         {"bytes after the pack's entries",
          [](const fs::path& d) {
              std::vector<uint8_t> b = bytes_of(d / "textures.ums");
              b.insert(b.end(), 5, 0);
              write_file(d / "textures.ums", b);
          },
-         "textures.ums: warning: the end of the pack: 5 bytes after the last entry", 0},
+         "textures.ums: warning: out of date: run umo-tool pack", 0,
+         "  the end of the pack: 5 bytes after the last entry"},
         {"TGA refused",
          [](const fs::path& d) {
              write_file(d / "data/Texturen/flame.tga", tga_header(2, 2, 24, 3));
@@ -154,6 +157,10 @@ TEST(Check, EachFaultTheRuntimeWouldMeetIsReported) {
         const auto lines = problem_lines(r.out);
         ASSERT_FALSE(lines.empty()) << f.what;
         EXPECT_EQ(lines[0].rfind(f.line, 0), 0u) << f.what << "\n" << r.out;
+        if (f.detail) {
+            ASSERT_GE(lines.size(), 2u) << f.what;
+            EXPECT_EQ(lines[1].rfind(f.detail, 0), 0u) << f.what << "\n" << r.out;
+        }
     }
 }
 

@@ -30,6 +30,8 @@ TEST(LevelToolErrors, EachSaysWhatIsWrongAndFails) {
     const std::string missing = scratch_dir() + "/nowhere";
     const std::string bad_record =
         written("bad.rec", "umo-input 1\nseed 1\nscreen 64 48\nframe 10 W\nframe soon\n");
+    const std::string cut =
+        written("cut.rec", "umo-input 1\nseed 1\nscreen 64 48\nframe 1000 W\nfr");
     const std::string frameless = written("frameless.rec", "umo-input 1\nseed 1\nscreen 64 48\n");
     const std::string out = scratch_dir() + "/out.png";
     struct Case {
@@ -44,7 +46,17 @@ TEST(LevelToolErrors, EachSaysWhatIsWrongAndFails) {
         {{"timedemo", missing}, 1, missing + ": no such directory"},
         {{"timedemo", empty, "--size", "64x48"}, 1, "does not start: Cannot open file \"" + empty},
         {{"timedemo", no_level, "--size", "64x48"}, 1, no_level + "/game.umg"},
-        {{"timedemo", demo, "--frames", "0"}, 1, "--frames wants a whole number of at least 1"},
+        {{"timedemo", demo, "--frames", "0"}, 1, "--frames wants a whole number from 1 to 1000000"},
+        // These printed "vector::reserve" and "std::bad_alloc".
+        {{"timedemo", demo, "--frames", "9223372036854775807"},
+         1,
+         "--frames wants a whole number from 1 to 1000000, found \"9223372036854775807\""},
+        {{"timedemo", demo, "--frames", "4000000000"}, 1, "from 1 to 1000000"},
+        // The record's screen size is part of its input: another size gave another run.
+        {{"timedemo", demo, "--input", frameless, "--size", "64x48"},
+         2,
+         "umo-tool timedemo: --size cannot go with --input"},
+        {{"timedemo", demo, "--input", cut}, 1, cut + ":5: the line is cut off"},
         {{"timedemo", demo, "--size", "640"}, 1, "--size wants WIDTHxHEIGHT"},
         {{"timedemo", demo, "--input", missing + ".rec"}, 1, missing + ".rec"},
         {{"timedemo", demo, "--input", bad_record}, 1, bad_record + ":5: expected a tick"},

@@ -117,7 +117,7 @@ TEST(Pack, AMissingOrBrokenImageIsReportedAndNothingIsWritten) {
 
     const ToolResult none = tool({"pack", dir.file("nowhere")});
     EXPECT_EQ(none.status, 1);
-    EXPECT_NE(none.err.find("game.umg"), std::string::npos) << none.err;
+    EXPECT_EQ(none.err, dir.file("nowhere") + ": no such directory\n");
 }
 
 }  // namespace umo::tooltest

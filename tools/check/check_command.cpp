@@ -47,6 +47,7 @@ std::optional<GameFile> read_level(const std::string& path, Random& random, Chec
 
 int command_check(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1 || asks_help(args)) return usage(args, out, err, kCheckUsage);
+    require_directory(args[0]);
     const std::string dir = game_directory(args[0]);
     CheckReport report(out, dir, args[0]);
     FileChecks files(report);

@@ -18,6 +18,8 @@ class CheckReport {
 
     void error(const std::string& file, const std::string& what, const std::string& why);
     void warning(const std::string& file, const std::string& what, const std::string& why);
+    // A line under the last error or warning that explains it, indented.
+    void detail(const std::string& text) { out_ << "  " << text << "\n"; }
     // One more file looked at, for the summary.
     void checked() { ++files_; }
 

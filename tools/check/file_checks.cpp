@@ -2,6 +2,7 @@
 
 #include "audio/wav_reader.h"
 #include "core/error.h"
+#include "core/file_handle.h"
 #include "core/paths.h"
 #include "core/random.h"
 #include "render/image/image_file.h"
@@ -30,8 +31,11 @@ void FileChecks::once(const std::string& resolved, const std::string& what,
     auto it = seen_.find(resolved);
     if (it == seen_.end()) {
         report_.checked();
-        const std::string why =
-            file_exists(resolved) ? probe() : "missing (no such file, in any letter case)";
+        const std::string kind = non_file_kind(resolved);
+        const std::string why = !kind.empty() ? "no file: it is " + kind
+                                : file_exists(resolved)
+                                    ? probe()
+                                    : "missing (no such file, in any letter case)";
         it = seen_.emplace(resolved, why).first;
     }
     if (!it->second.empty()) report_.error(resolved, what, it->second);
@@ -40,8 +44,13 @@ void FileChecks::once(const std::string& resolved, const std::string& what,
 void FileChecks::image(const std::string& resolved, const std::string& stored,
                        const std::string& what) {
     once(resolved, what, [&] {
-        const DecodeResult r = decode_image_file(image_kind(stored), resolved, stored);
-        return r.image ? std::string() : "shows the box \"" + r.message.text + "\"";
+        // A file that cannot be read at all fails; the others show a box.
+        std::string why;
+        const std::string error = error_of([&] {
+            const DecodeResult r = decode_image_file(image_kind(stored), resolved, stored);
+            if (!r.image) why = "shows the box \"" + r.message.text + "\"";
+        });
+        return error.empty() ? why : error;
     });
 }
 

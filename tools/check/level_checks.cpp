@@ -49,31 +49,33 @@ void check_image_slots(const GameFile& g, const std::string& dir, bool have_pack
     }
 }
 
-// Every slot with an entry must find one that decodes; an entry that differs
-// from the image beside it is most likely older than the image.
+// Every slot with an entry must find one that decodes. Entries are found by
+// counting, so a material added or an image changed since packing shows up as
+// entries missing at the end, entries that differ from their images and bytes
+// left over: one line says the pack is out of date, the details go under it.
 void check_pack(const GameFile& g, const std::string& dir, CheckReport& report) {
     const std::string pack_path = program_file(dir, "\\textures.ums");
     report.checked();
     std::vector<uint8_t> pack;
     try {
-        pack = read_file_bytes(pack_path);
+        pack = read_file_bytes(pack_path, kMaxPackFile);
     } catch (const Error& e) {
         report.error(pack_path, "the texture pack", e.what());
         return;
     }
     const std::vector<PackSlot> slots = pack_slots(g, dir);
+    std::vector<std::string> stale;
+    bool entries_missing = false;
     uint64_t offset = 0;
     for (size_t i = 0; i < slots.size(); ++i) {
         const PackSlot& s = slots[i];
         const std::string what = "entry " + std::to_string(i) + " for " + describe_slot(g, s);
         const std::optional<PackEntry> entry = pack_entry_at_offset(pack, offset);
         if (!entry) {
-            report.error(pack_path, what,
-                         "missing: the pack ends after " + std::to_string(i) + " of the " +
-                             std::to_string(slots.size()) +
-                             " entries the level needs "
-                             "(umo-tool pack writes them)");
-            return;
+            stale.push_back(what + ": missing: the pack ends after " + std::to_string(i) +
+                            " of the " + std::to_string(slots.size()) + " entries the level needs");
+            entries_missing = true;
+            break;
         }
         offset = entry->offset + entry->size;
         const std::span<const uint8_t> data(pack.data() + entry->offset, entry->size);
@@ -84,20 +86,30 @@ void check_pack(const GameFile& g, const std::string& dir, CheckReport& report) 
             continue;
         }
         if (!ends_with(s.stored, ".bmp") && file_exists(s.resolved)) {
-            const std::vector<uint8_t> image = read_file_bytes(s.resolved);
-            if (!std::equal(data.begin(), data.end(), image.begin(), image.end())) {
-                report.warning(pack_path, what,
-                               "differs from " + path_in(dir, s.resolved) +
-                                   ", which the runtime does not read while the pack is there "
-                                   "(umo-tool pack brings it up to date)");
+            try {
+                const std::vector<uint8_t> image = read_file_bytes(s.resolved);
+                if (!std::equal(data.begin(), data.end(), image.begin(), image.end())) {
+                    stale.push_back(what + ": differs from " + path_in(dir, s.resolved) +
+                                    ", which the runtime does not read while the pack is there");
+                }
+            } catch (const Error& e) {
+                report.warning(pack_path, what, e.what());
             }
         }
     }
-    if (offset < pack.size()) {
-        report.warning(
-            pack_path, "the end of the pack",
-            std::to_string(pack.size() - offset) + " bytes after the last entry the level uses");
+    if (!entries_missing && offset < pack.size()) {
+        stale.push_back("the end of the pack: " + std::to_string(pack.size() - offset) +
+                        " bytes after the last entry the level uses");
     }
+    if (stale.empty()) return;
+    // Without all its entries the level shows wrong pictures; otherwise it
+    // works, with older ones.
+    if (entries_missing) {
+        report.error(pack_path, "out of date", "run umo-tool pack");
+    } else {
+        report.warning(pack_path, "out of date", "run umo-tool pack");
+    }
+    for (const std::string& line : stale) report.detail(line);
 }
 
 void check_sounds(const GameFile& g, const std::string& dir, FileChecks& files) {

@@ -5,9 +5,12 @@
 namespace umo {
 
 int command_demo(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) {
-        err << "usage: umo-tool demo DIR\n";
-        return 2;
+    if (args.size() != 1 || asks_help(args)) {
+        return usage(
+            args, out, err,
+            "usage: umo-tool demo DIR\n"
+            "  writes the complete demo game directory into DIR: the level, its\n"
+            "  texture pack and messages, the fonts, the sounds, the weapon and the zombie\n");
     }
     demo::write_demo_level(args[0]);
     write_demo_actors(args[0]);

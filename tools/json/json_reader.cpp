@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/error.h"
 #include "core/text.h"
@@ -75,12 +76,9 @@ void JsonIn::expect_fields(std::initializer_list<std::string_view> known,
 double JsonIn::real() const {
     if (value_.is_number()) return value_.get<double>();
     if (value_.is_string()) {
-        const auto& s = value_.get_ref<const std::string&>();
-        if (s == "nan") return std::nan("");
-        if (s == "inf") return HUGE_VAL;
-        if (s == "-inf") return -HUGE_VAL;
+        if (const auto v = double_of_text(value_.get_ref<const std::string&>())) return *v;
     }
-    fail("a number (or \"nan\", \"inf\", \"-inf\")");
+    fail("a number (or \"nan\", \"-nan\", \"nan:0x\" and 16 digits, \"inf\", \"-inf\")");
 }
 
 int64_t JsonIn::integer(int64_t lo, int64_t hi, const char* expected) const {
@@ -108,17 +106,22 @@ uint8_t JsonIn::byte() const {
     return static_cast<uint8_t>(integer(0, 255, "a byte (0..255)"));
 }
 
-bool JsonIn::boolean() const {
-    if (!value_.is_boolean()) fail("true or false");
-    return value_.get<bool>();
+FileBool JsonIn::boolean() const {
+    if (value_.is_boolean()) return value_.get<bool>();
+    if (value_.is_number())
+        return FileBool::of_byte(integer(0, 255, "true, false or a byte (0..255)"));
+    fail("true, false or a byte (0..255)");
 }
 
 std::string JsonIn::text() const {
     if (!value_.is_string()) fail("a text");
     const auto& s = value_.get_ref<const std::string&>();
-    const std::string bytes = utf8_to_cp1252(s);
-    if (cp1252_to_utf8(bytes) != s) fail("a text in the Windows-1252 characters");
-    if (bytes.size() > 255) fail("a text of at most 255 characters");
+    if (const auto c = first_outside_cp1252(s)) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*c));
+        throw Error(path_ + ": the character " + code + " is not in the Windows-1252 code page");
+    }
+    if (utf8_to_cp1252(s).size() > 255) fail("a text of at most 255 characters");
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_bool.h"
 #include "json/json_io.h"
 
 namespace umo {
@@ -33,7 +34,8 @@ class JsonIn {
     double real() const;  // a number, or "nan", "inf", "-inf"
     int32_t i32() const;
     uint8_t byte() const;
-    bool boolean() const;
+    // true, false, or the byte a file held when it was neither 0 nor 1.
+    FileBool boolean() const;
     // A text field: at most 255 characters of the Windows-1252 code page.
     std::string text() const;
 

@@ -21,6 +21,7 @@ constexpr const char* kPackUsage =
 
 int command_pack(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1 || asks_help(args)) return usage(args, out, err, kPackUsage);
+    require_directory(args[0]);
     const std::string dir = game_directory(args[0]);
     Random random(0);
     const GameFile g = read_game_file(program_file(dir, "\\game.umg"), random);

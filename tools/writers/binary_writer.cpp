@@ -1,9 +1,8 @@
 #include "writers/binary_writer.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include "core/error.h"
+#include "core/file_output.h"
 #include "core/text.h"
 
 namespace umo {
@@ -48,12 +47,7 @@ void BinaryWriter::save(const std::string& path) const {
 }
 
 void write_bytes_file(const std::string& path, const std::vector<uint8_t>& data) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) throw Error("Cannot create file \"" + path + "\".");
-    // An empty vector may hold no buffer at all, which fwrite must not be given.
-    const size_t n = data.empty() ? 0 : std::fwrite(data.data(), 1, data.size(), f);
-    const bool ok = std::fclose(f) == 0 && n == data.size();
-    if (!ok) throw Error("Cannot write file \"" + path + "\".");
+    write_file_atomically(path, data);
 }
 
 }  // namespace umo

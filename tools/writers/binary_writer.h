@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file_bool.h"
 #include "scene/types.h"
 
 namespace umo {
@@ -16,7 +17,8 @@ class BinaryWriter {
     void u32(uint32_t v) { i32(static_cast<int32_t>(v)); }
     void f64(double v);
     void u8(uint8_t v) { data_.push_back(v); }
-    void boolean(bool v) { u8(v ? 1 : 0); }
+    // A flag as read, byte and all.
+    void boolean(FileBool v) { u8(v.byte); }
     // 256-byte text field: length byte, Windows-1252 characters, zero padding.
     void text256(std::string_view utf8);
     void bytes(const void* p, size_t n);
