@@ -154,30 +154,41 @@ class RandomLevel {
         for (const auto& a : w.animationen) a->start(platform.ticks(), platform.ticks());
     }
 
-    // What scripts, the keyboard and the enemies do between two physics steps.
+    // What scripts, the keyboard and the enemies do between two physics
+    // steps, announced as their writers do.
     void change(World& w, int ground_objects) {
         if (chance(0.15)) {
-            TObjekt& g = ground(w, ground_objects);
+            const int32_t i = pick_ground(ground_objects);
+            TObjekt& g = *w.objekte[static_cast<size_t>(i)];
             g.boden = !g.boden;
+            w.objekt_flagged(i);
         }
         if (chance(0.1)) {
-            TObjekt& g = ground(w, ground_objects);
+            const int32_t i = pick_ground(ground_objects);
+            TObjekt& g = *w.objekte[static_cast<size_t>(i)];
             g.pos[0] += quarter(-2, 2);
             g.pos[2] += quarter(-2, 2);
             g.pos[1] += quarter(-1, 1) * 0.25;
+            w.objekt_moved(i);
         }
         if (chance(0.05)) {
-            // A point moved in place, announced as the mesh writers do.
-            TObjekt& g = ground(w, ground_objects);
+            // A point moved in place.
+            const int32_t i = pick_ground(ground_objects);
+            TObjekt& g = *w.objekte[static_cast<size_t>(i)];
             if (!g.punkte.empty()) {
                 realo& p = g.punkte[static_cast<size_t>(pick(0, int(g.punkte.size()) - 1))];
                 p.x += quarter(-3, 3);
                 p.z += quarter(-3, 3);
                 p.y += uniform(-0.5, 0.5);
                 ++g.mesh_serial;
+                w.objekt_moved(i);
             }
         }
-        if (chance(0.03)) add_face(ground(w, ground_objects));
+        if (chance(0.03)) {
+            const int32_t i = pick_ground(ground_objects);
+            add_face(*w.objekte[static_cast<size_t>(i)]);
+            w.objekt_moved(i);
+        }
         for (size_t i = 0; i < w.objekte.size(); ++i) {
             TObjekt& o = *w.objekte[i];
             if (i != 0 && !o.wall) continue;
@@ -195,6 +206,7 @@ class RandomLevel {
             }
             if (chance(0.05)) o.jumpimp = uniform(0.05, 0.3);
             if (chance(0.01)) o.pos[0] = kOdd[pick(0, 3)];
+            w.objekt_moved(static_cast<int64_t>(i));
         }
     }
 
@@ -210,8 +222,9 @@ class RandomLevel {
     bool chance(double p) { return uniform(0, 1) < p; }
     // A multiple of 0.25: sums of these are exact, so points land on edges.
     double quarter(int lo, int hi) { return pick(lo * 4, hi * 4) * 0.25; }
+    int32_t pick_ground(int ground_objects) { return pick(1, ground_objects); }
     TObjekt& ground(World& w, int ground_objects) {
-        return *w.objekte[static_cast<size_t>(pick(1, ground_objects))];
+        return *w.objekte[static_cast<size_t>(pick_ground(ground_objects))];
     }
 
     void put_on_corner(TObjekt& o, const TObjekt& g) {
