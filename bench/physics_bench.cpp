@@ -127,6 +127,30 @@ bool plain_ground_found(const World& world, const TObjekt& o, int32_t& eck) {
     return found;
 }
 
+// The least an index updated in place must do when every point moved: find
+// each face's new x-z bounds (then it would still move faces between cells).
+double face_bounds_pass(const TObjekt& g, std::vector<double>& bounds) {
+    bounds.resize(g.flache.size() * 4);
+    double sum = 0;
+    for (size_t j = 0; j < g.flache.size(); ++j) {
+        double x0 = 1e300, z0 = 1e300, x1 = -1e300, z1 = -1e300;
+        for (const Corner& c : g.flache[j]) {
+            if (c.point < 1 || static_cast<size_t>(c.point) > g.punkte.size()) continue;
+            const umo::realo& p = g.punkte[static_cast<size_t>(c.point) - 1];
+            x0 = std::min(x0, p.x);
+            z0 = std::min(z0, p.z);
+            x1 = std::max(x1, p.x);
+            z1 = std::max(z1, p.z);
+        }
+        bounds[j * 4] = x0;
+        bounds[j * 4 + 1] = z0;
+        bounds[j * 4 + 2] = x1;
+        bounds[j * 4 + 3] = z1;
+        sum += x1 - x0;
+    }
+    return sum;
+}
+
 // One ground object of rows x cols cells whose mesh animation lifts and
 // lowers its points every frame; walkers (the player first) query it.
 void run_reshaped(int rows, int cols, int walkers) {
@@ -199,11 +223,16 @@ void run_reshaped(int rows, int cols, int walkers) {
         physics.jumper(ac);
         physics.back(ac);
     });
+    std::vector<double> bounds;
+    double sum = 0;
+    const double bounds_ms = timed([&](int32_t ac, int) {
+        if (ac == 0) sum += face_bounds_pass(g, bounds);
+    });
     std::printf(
         "reshaped every frame, %7d faces, %2d walkers: physics %8.3f ms/frame, plain loop "
-        "%8.3f ms/frame (%.2fx)%s\n",
-        rows * cols * 2, walkers, ms, plain_ms, ms / plain_ms,
-        found > 0 ? "" : " (no ground found)");
+        "%8.3f ms/frame (%.2fx); new face bounds alone %7.3f ms/frame%s\n",
+        rows * cols * 2, walkers, ms, plain_ms, ms / plain_ms, bounds_ms,
+        found > 0 && sum > 0 ? "" : " (no ground found)");
 }
 
 }  // namespace

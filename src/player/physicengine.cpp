@@ -67,27 +67,9 @@ void Tphysicengine::begin_lookup(int32_t ac) {
 }
 
 void Tphysicengine::catch_up() {
-    const size_t count = world_.objekte.size();
-    std::span<const int32_t> moved, flagged;
-    const bool kept = caught_up_ && world_.moved.since(moved_read_, moved) &&
-                      world_.flagged.since(flagged_read_, flagged) && count >= objects_read_;
-    if (kept) {
-        for (const int32_t gi : moved) {
-            if (static_cast<size_t>(gi) < objects_read_) place(gi);
-        }
-        for (const int32_t gi : flagged) {
-            if (static_cast<size_t>(gi) < objects_read_) place(gi);
-        }
-    } else {
-        // The announcements missed are no fewer than the objects: look at each.
-        ground_.clear();
-        objects_read_ = 1;
-    }
-    for (size_t gi = objects_read_; gi < count; ++gi) place(static_cast<int32_t>(gi));
-    moved_read_ = world_.moved.count();
-    flagged_read_ = world_.flagged.count();
-    objects_read_ = count;
-    caught_up_ = true;
+    if (changes_.read(world_, [this](int32_t gi) { place(gi); })) return;
+    ground_.clear();
+    for (size_t gi = 1; gi < world_.objekte.size(); ++gi) place(static_cast<int32_t>(gi));
 }
 
 void Tphysicengine::place(int32_t gi) {

@@ -7,6 +7,7 @@
 
 #include "player/ground_index.h"
 #include "player/ground_objects.h"
+#include "scene/change_reader.h"
 #include "scene/types.h"
 
 namespace umo {
@@ -83,10 +84,7 @@ class Tphysicengine {
     World& world_;
     GroundObjects ground_;
     std::vector<GroundMesh> meshes_;  // by object index
-    // How far the world's announcements and objects have been taken in.
-    bool caught_up_ = false;
-    uint64_t moved_read_ = 0, flagged_read_ = 0;
-    size_t objects_read_ = 0;
+    ChangeReader changes_{ChangeReader::moved | ChangeReader::flagged};
     // Frames as the lookups come.
     int32_t last_ac_ = 0;
     uint64_t frame_ = 0;
