@@ -5,7 +5,7 @@
 
 #include "app/mouse_look.h"
 #include "app/step_timer.h"
-#include "app/walkers.h"
+#include "player/walkers.h"
 #include "scene/world.h"
 
 namespace umo {

@@ -46,7 +46,9 @@ class StreamIndex {
     void count_sector(int64_t sector, int64_t window_sign, int64_t far_sign);
     void move_window(int64_t to);
     bool in_window(int64_t sector) const { return sector >= center_ - 2 && sector <= center_ + 2; }
-    bool far(int64_t sector) const { return sector >= 0 && sector <= max_sector_ && !in_window(sector); }
+    bool far(int64_t sector) const {
+        return sector >= 0 && sector <= max_sector_ && !in_window(sector);
+    }
     Count count(int32_t set) const;
 
     const int32_t ob_l_;

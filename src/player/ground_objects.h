@@ -63,7 +63,7 @@ class GroundObjects {
         return cells_[cz * ax_.cells + cx];
     }
 
-    std::vector<Entry> entries_;  // by object index
+    std::vector<Entry> entries_;   // by object index
     std::vector<int32_t> always_;  // increasing
     size_t boxes_ = 0;             // objects placed by their boxes
     size_t laid_out_for_ = 0;      // boxes_ when the grid was laid out

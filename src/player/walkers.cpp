@@ -1,4 +1,4 @@
-#include "app/walkers.h"
+#include "player/walkers.h"
 
 #include <algorithm>
 
