@@ -164,6 +164,7 @@ class Bench {
     Timing stream(int k) {
         TObjekt& o = *world_.objekte[static_cast<size_t>(k) + 1];
         o.sector = 0;
+        world_.objekt_flagged(k + 1);
         Timing timing;
         const Clock::time_point requested = Clock::now();
         streamer_->Nachlader();
@@ -176,6 +177,7 @@ class Bench {
         timing.request_to_upload_ms = ms_since(requested);
         if (!world_.texturen[static_cast<size_t>(k)]->active) throw std::runtime_error("no upload");
         o.sector = kFarSector;
+        world_.objekt_flagged(k + 1);
         streamer_->Nachlader();
         return timing;
     }
@@ -262,7 +264,7 @@ double idle_step_ms(int objects) {
 void report_idle_steps() {
     std::printf("streaming step with nothing to stream (the sector unchanged):\n");
     for (const int objects : {5000, 20000, 50000}) {
-        std::printf("  %6d objects: %9.4f ms per step\n", objects, idle_step_ms(objects));
+        std::printf("  %6d objects: %10.6f ms per step\n", objects, idle_step_ms(objects));
     }
 }
 
