@@ -87,9 +87,9 @@ class Level {
             t.pingpong = chance(0.5);
             t.keys = {pick(300, 900), 0};
             t.fade = {0, 0};
-            t.pos = {{carried.pos[0] + pick(-8, 8) * 0.25, carried.pos[1], carried.pos[2] + 1, 0,
-                      0, 0},
-                     carried.pos};
+            t.pos = {
+                {carried.pos[0] + pick(-8, 8) * 0.25, carried.pos[1], carried.pos[2] + 1, 0, 0, 0},
+                carried.pos};
             t.start(platform.ticks(), platform.ticks());
         }
         TObjekt& morphed = *w.objekte[static_cast<size_t>(pick(1, tiles))];
@@ -118,7 +118,8 @@ class Level {
             out.push_back(c);
         }
         if (chance(0.05)) out.push_back({Change::wall, {}, pick(1, objects - 1), 0, 0});
-        if (chance(0.05)) out.push_back({Change::append, {}, 0, pick(0, 40) * 0.5, pick(0, 40) * 0.5});
+        if (chance(0.05))
+            out.push_back({Change::append, {}, 0, pick(0, 40) * 0.5, pick(0, 40) * 0.5});
         if (chance(0.03)) out.push_back({Change::mesh_start, {}, 0, 0, 0});
         if (chance(0.02)) out.push_back({Change::mesh_stop, {}, 0, 0, 0});
         return out;

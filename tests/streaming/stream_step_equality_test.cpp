@@ -76,7 +76,9 @@ TEST_F(StreamStepEqualityTest, RequestsAndReleasesWhatThePlainLoopsDo) {
         const auto pick = [&](int lo, int hi) {
             return std::uniform_int_distribution<int>(lo, hi)(rng);
         };
-        const auto chance = [&](double p) { return std::uniform_real_distribution<>(0, 1)(rng) < p; };
+        const auto chance = [&](double p) {
+            return std::uniform_real_distribution<>(0, 1)(rng) < p;
+        };
         world.objekte.resize(1);
         world.texturen.clear();
         entries.clear();
@@ -133,9 +135,9 @@ TEST_F(StreamStepEqualityTest, RequestsAndReleasesWhatThePlainLoopsDo) {
             for (int32_t i = 1; i < level_end; ++i) {
                 const uint32_t list = world.objekte[static_cast<size_t>(i)]->list;
                 const uint32_t bound = list != 0 ? texture_bound_by(list) : 0;
-                lists.emplace_back(list, bound != 0 && std::find(released_names.begin(),
-                                                                 released_names.end(),
-                                                                 bound) != released_names.end());
+                lists.emplace_back(
+                    list, bound != 0 && std::find(released_names.begin(), released_names.end(),
+                                                  bound) != released_names.end());
             }
 
             s.Nachlader();
