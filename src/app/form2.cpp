@@ -120,13 +120,15 @@ void TForm2::startup() {
 }
 
 void TForm2::physics_step() {
-    for (size_t ac = 0; ac < world_.objekte.size(); ++ac) {
-        if ((ac == 0 && world_.life >= 0) || world_.objekte[ac]->wall) {
-            const auto i = static_cast<int32_t>(ac);
-            physicengine_->Height(i);
-            physicengine_->jumper(i);
-            physicengine_->back(i);
-        }
+    const auto step = [this](int32_t ac) {
+        physicengine_->Height(ac);
+        physicengine_->jumper(ac);
+        physicengine_->back(ac);
+    };
+    if (world_.objekte.empty()) return;
+    if (world_.life >= 0 || world_.objekte[0]->wall) step(0);
+    for (const int32_t ac : walkers_.of(world_)) {
+        if (world_.objekte[static_cast<size_t>(ac)]->wall) step(ac);
     }
 }
 

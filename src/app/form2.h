@@ -5,6 +5,7 @@
 
 #include "app/mouse_look.h"
 #include "app/step_timer.h"
+#include "player/walkers.h"
 #include "scene/world.h"
 
 namespace umo {
@@ -74,6 +75,7 @@ class TForm2 {
     World world_;
     std::unique_ptr<TAnimationAction> animationaction_;
     std::unique_ptr<Tphysicengine> physicengine_;
+    Walkers walkers_;
     std::unique_ptr<MouseLook> mouse_look_;
     std::unique_ptr<TORender> orender_;
     std::unique_ptr<TTasten> tasten_;

@@ -93,7 +93,11 @@ void TCompiler::execute(int32_t a, int32_t b, int32_t c, int32_t /*d*/, int32_t 
     } else if (a == 530) {
         run(b);
     } else if (in(a, 531, 538) || in(a, 545, 546)) {
-        if (TObjekt* o = world_.objekt_at(b)) act_on_objekt(*o, a, c);
+        TObjekt* o = world_.objekt_at(b);
+        if (!o) return;
+        act_on_objekt(*o, a, c);
+        if (a == 531 || a == 533) world_.objekt_moved(b);
+        if (in(a, 545, 546)) world_.objekt_flagged(b);
     } else if (in(a, 547, 549)) {
         if (TALSound* s = world_.sound_at(b)) act_on_sound(*s, a);
     } else if (in(a, 554, 559)) {
