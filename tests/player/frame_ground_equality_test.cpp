@@ -166,7 +166,8 @@ void apply(const Change& c, Side& s) {
             s.compiler.run(static_cast<int32_t>(w.skripte.size()) - 1);
             break;
         case Change::wall:
-            w.objekte[static_cast<size_t>(c.target)]->wall ^= true;
+            w.objekte[static_cast<size_t>(c.target)]->wall =
+                !w.objekte[static_cast<size_t>(c.target)]->wall;
             w.objekt_flagged(c.target);
             break;
         case Change::append: {
