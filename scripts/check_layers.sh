@@ -89,16 +89,18 @@ while read -r target deps; do
   links[$target]="${links[$target]:-} $deps"
 done < <(link_table CMakeLists.txt tests/CMakeLists.txt bench/CMakeLists.txt fuzz/CMakeLists.txt)
 
-# The folders a target brings itself: "@tools" stands for every entry of tools/.
+# The folders a target brings itself, as NAME=DIRECTORY (NAME is how includes
+# spell it); "@tools=tools" stands for every entry of tools/. A test program
+# is known only when tests/CMakeLists.txt lists what it links.
 own_folders() {
   case "$1" in
-    umo_platform_sdl | umo_platform_fake) echo platform ;;
-    umo_writers) echo writers ;;
-    umo_tools | umo-tool) echo @tools ;;
-    umo_test_support | umo_test_gl) echo support ;;
-    umo_bench_support) echo common ;;
-    test_*) echo "${1#test_}" ;;
-    umo_*) [ -d "src/${1#umo_}" ] && echo "${1#umo_}" ;;
+    umo_platform_sdl | umo_platform_fake) echo platform=src/platform ;;
+    umo_writers) echo writers=tools/writers ;;
+    umo_tools | umo-tool) echo @tools=tools ;;
+    umo_test_support | umo_test_gl) echo support=tests/support ;;
+    umo_bench_support) echo common=bench/common ;;
+    test_*) [ -n "${links[$1]+set}" ] && echo "${1#test_}=tests/${1#test_}" ;;
+    umo_*) [ -d "src/${1#umo_}" ] && echo "${1#umo_}=src/${1#umo_}" ;;
   esac
 }
 
@@ -170,10 +172,26 @@ target_of() {
   esac
 }
 
-may_see() {  # FOLDERS NAME: whether the first component NAME is in FOLDERS
-  local folders=" $1 " name="$2"
-  [[ "$folders" == *" $name "* ]] && return 0
-  [[ "$folders" == *" @tools "* ]] && [ -e "tools/$name" ] && return 0
+# Whether FOLDERS (NAME=DIRECTORY entries) hold the included PATH.
+may_see() {
+  local folders="$1" path="$2" entry
+  for entry in $folders; do
+    if [ "${entry%%=*}" = @tools ]; then
+      [ -e "tools/$path" ] && return 0
+    elif [ "${entry%%=*}" = "${path%%/*}" ] && [ "${path%%/*}" != "$path" ]; then
+      [ -e "${entry#*=}/${path#*/}" ] && return 0
+    fi
+  done
+  return 1
+}
+
+# Whether FOLDERS hold the directory HOME of a class.
+may_use() {
+  local folders="$1" home="$2" entry
+  for entry in $folders; do
+    [ "${entry#*=}" = "$home" ] && return 0
+    [ "${entry%%=*}" = @tools ] && [[ "$home" == tools* ]] && return 0
+  done
   return 1
 }
 
@@ -184,10 +202,10 @@ while IFS=: read -r file _ text; do
   [[ "$text" =~ ^[[:space:]]*(class|struct)[[:space:]]+([A-Za-z_0-9]+) ]] || continue
   name="${BASH_REMATCH[2]}"
   case "$file" in
-    src/*) home="${file#src/}" ;;
-    tools/*) home="${file#tools/}"; [ "$home" = "${home#*/}" ] && home=tools ;;
+    src/*) home="${file#src/}"; home="src/${home%%/*}" ;;
+    tools/writers/*) home=tools/writers ;;
+    tools/*) home=tools ;;
   esac
-  home="${home%%/*}"
   [[ " ${class_home[$name]:-} " == *" $home "* ]] || class_home[$name]="${class_home[$name]:-} $home"
 done < <(grep -rnE '^[[:space:]]*(class|struct)[[:space:]]+[A-Za-z_0-9]+[[:space:]]*(final[[:space:]]*)?(:[^:]|\{|$)' \
   --include='*.h' --include='*.cpp' src tools)
@@ -200,60 +218,77 @@ report() {
   violations=$((violations + 1))
 }
 
-while IFS= read -r file; do
-  target_of "$file"
-  [ -n "$target" ] && [ -z "${seen_cache[$target]+set}" ] && seen_cache[$target]="$(folders_of "$target")"
-  folders="${seen_cache[$target]:-}"
-  if [ -z "$folders" ]; then
-    report "$file" "belongs to no target of the link table"
-    continue
+# Sets target, folders and layer (src/ only) for file; false when no target of
+# the link table builds it.
+enter_file() {
+  target_of "$1"
+  [[ "$target" == test_* && -z "${links[$target]+set}" ]] && target=""
+  folders=""
+  if [ -n "$target" ]; then
+    [ -z "${seen_cache[$target]+set}" ] && seen_cache[$target]="$(folders_of "$target")"
+    folders="${seen_cache[$target]}"
   fi
   layer=""
-  if [[ "$file" == src/* ]]; then
-    layer="${file#src/}"
+  if [[ "$1" == src/* ]]; then
+    layer="${1#src/}"
     layer="${layer%%/*}"
   fi
-  while IFS= read -r hit; do
-    [[ "$hit" =~ ^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*(.*)$ ]] || continue
-    line="${BASH_REMATCH[1]}"
-    header="${BASH_REMATCH[2]}"
-    case "$header" in
-      \"*)
-        name="${header#\"}"; name="${name%%\"*}"
-        # A name found beside this file is its own.
-        [ -e "${file%/*}/$name" ] && continue
-        if [ "${name%%/*}" = "$name" ] || ! may_see "$folders" "${name%%/*}"; then
-          may_see "$folders" "$name" || report "$file:$line" "$target may not include $name"
-        fi
-        ;;
-      \<*)
-        [ -n "$layer" ] || continue
-        name="${header#<}"; name="${name%%>*}"
-        lib="${name%%/*}"
-        [ "$lib" = "$name" ] && lib="${name%%.*}"
-        [ "$lib" = SDL ] && lib=SDL2
-        if [ -n "${owner[$lib]+set}" ] && [ "${owner[$lib]}" != "$layer" ]; then
-          report "$file:$line" "$target may not include $name"
-        fi
-        ;;
-    esac
-  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$file")
-  while IFS= read -r hit; do
-    [[ "$hit" =~ ^([0-9]+):[[:space:]]*(class|struct)[[:space:]]+([A-Za-z_0-9]+) ]] || continue
-    line="${BASH_REMATCH[1]}"
-    name="${BASH_REMATCH[3]}"
-    homes="${class_home[$name]:-}"
-    [ -z "$homes" ] && continue
-    [ -n "${known_declarations[$file:$name]+set}" ] && continue
-    allowed=0
-    for home in $homes; do
-      if may_see "$folders" "$home" || { [ "$home" = tools ] && may_see "$folders" @tools; }; then
-        allowed=1
+  [ -n "$folders" ]
+}
+
+check_include() {  # FILE LINE HEADER
+  local file="$1" line="$2" header="$3" name lib
+  case "$header" in
+    \"*)
+      name="${header#\"}"; name="${name%%\"*}"
+      # A name found beside this file is its own.
+      [ -e "${file%/*}/$name" ] && return
+      may_see "$folders" "$name" || report "$file:$line" "$target may not include $name"
+      ;;
+    \<*)
+      [ -n "$layer" ] || return
+      name="${header#<}"; name="${name%%>*}"
+      lib="${name%%/*}"
+      [ "$lib" = "$name" ] && lib="${name%%.*}"
+      [ "$lib" = SDL ] && lib=SDL2
+      if [ -n "${owner[$lib]+set}" ] && [ "${owner[$lib]}" != "$layer" ]; then
+        report "$file:$line" "$target may not include $name"
       fi
-    done
-    [ "$allowed" = 1 ] || report "$file:$line" "$target may not declare $name (from${homes})"
-  done < <(grep -nE '^[[:space:]]*(class|struct)[[:space:]]+[A-Za-z_0-9]+[[:space:]]*;' "$file")
+      ;;
+  esac
+}
+
+check_declaration() {  # FILE LINE CLASS
+  local file="$1" line="$2" name="$3" homes home allowed=0
+  homes="${class_home[$name]:-}"
+  [ -z "$homes" ] && return
+  [ -n "${known_declarations[$file:$name]+set}" ] && return
+  for home in $homes; do
+    may_use "$folders" "$home" && allowed=1
+  done
+  [ "$allowed" = 1 ] || report "$file:$line" "$target may not declare $name (from${homes})"
+}
+
+while IFS= read -r file; do
+  enter_file "$file" || report "$file" "belongs to no target of the link table"
 done < <(find src tools tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+
+current=""
+known=0
+while IFS=: read -r file line text; do
+  if [ "$file" != "$current" ]; then
+    current="$file"
+    known=0
+    enter_file "$file" && known=1
+  fi
+  [ "$known" = 1 ] || continue
+  if [[ "$text" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*(.*)$ ]]; then
+    check_include "$file" "$line" "${BASH_REMATCH[1]}"
+  elif [[ "$text" =~ ^[[:space:]]*(class|struct)[[:space:]]+([A-Za-z_0-9]+) ]]; then
+    check_declaration "$file" "$line" "${BASH_REMATCH[2]}"
+  fi
+done < <(grep -rnE '^[[:space:]]*(#[[:space:]]*include|(class|struct)[[:space:]]+[A-Za-z_0-9]+[[:space:]]*;)' \
+  --include='*.cpp' --include='*.h' src tools tests bench fuzz | sort -t: -k1,1 -s)
 
 if [ "$violations" -gt 0 ]; then
   echo "check_layers: $violations include(s) or declaration(s) against the layering"
