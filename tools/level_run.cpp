@@ -34,7 +34,8 @@ std::string absolute_dir(const std::string& dir) {
 
 }  // namespace
 
-LevelRun::LevelRun(const std::string& game_dir, int32_t width, int32_t height, InputRecord input)
+LevelRun::LevelRun(const std::string& game_dir, int32_t width, int32_t height,
+                   const InputRecord& input)
     : screen_(width, height),
       replay_(screen_, input, first_tick(input)),
       form_(replay_, absolute_dir(game_dir)) {

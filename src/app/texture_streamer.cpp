@@ -12,7 +12,7 @@
 namespace umo {
 
 TextureStreamer::TextureStreamer(World& world, Platform& platform, TORender& orender,
-                                 std::string program_dir, int32_t ob_l)
+                                 const std::string& program_dir, int32_t ob_l)
     : world_(world),
       platform_(platform),
       orender_(orender),

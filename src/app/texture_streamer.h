@@ -39,8 +39,8 @@ class TextureStreamer {
     // at the level's objects 1 .. ob_l - 1. Their lists must have been
     // compiled from them as they are now (start-up compiles them just
     // before); from then on only the streamer compiles them.
-    TextureStreamer(World& world, Platform& platform, TORender& orender, std::string program_dir,
-                    int32_t ob_l);
+    TextureStreamer(World& world, Platform& platform, TORender& orender,
+                    const std::string& program_dir, int32_t ob_l);
     // Waits for a running decode. A thread already waiting for its hand-over
     // is released by the window closing; if the window is still open it is
     // closed here, since the streamer only goes with the main window.

@@ -28,10 +28,10 @@ std::span<const int32_t> listed(const Map& map, Key key) {
 
 bool StreamIndex::update(const World& world) {
     bool changed = false;
-    if (!built_ || world.max_sector != max_sector_ || world.texturen.size() != sets_) {
-        rebuild(world);
-        changed = true;
-    } else if (!changes_.read(world, [&](int32_t i) { changed = look(world, i) || changed; })) {
+    // The log is read only while the index still fits the level; a log that
+    // was let go means the index must be built again.
+    const bool fits = built_ && world.max_sector == max_sector_ && world.texturen.size() == sets_;
+    if (!fits || !changes_.read(world, [&](int32_t i) { changed = look(world, i) || changed; })) {
         rebuild(world);
         changed = true;
     }
