@@ -31,8 +31,8 @@ struct MovingStartScript {
         Random random(1);
         GameFile g = read_game_file(dir.file("game.umg"), random);
         level_objects = static_cast<int32_t>(g.objekte.size());
-        g.skripte[0]->code = {{1, 0, 0, 0, 0}, {kMoveX, 0, 100, 0, 0},
-                              {kMoveX, level_objects, 100, 0, 0}};
+        g.skripte[0]->code = {
+            {1, 0, 0, 0, 0}, {kMoveX, 0, 100, 0, 0}, {kMoveX, level_objects, 100, 0, 0}};
         write_bytes_file(dir.file("game.umg"), write_game_file(g));
     }
     test::TempDir dir;
@@ -62,7 +62,7 @@ TEST(StartupOrder, StartScriptRunsLastAndTheLoadingScreenWaitsAtEachStep) {
         EXPECT_EQ(w.objekte[i]->alty, w.objekte[i]->pos[2]);
     }
     const std::vector<std::pair<std::string, int32_t>> want = {
-        {"Loading", 10},  {"...Objekte", 50}, {"...Texturen", 50}, {"...Animationen", 50},
+        {"Loading", 10},   {"...Objekte", 50},  {"...Texturen", 50}, {"...Animationen", 50},
         {"...Sounds", 50}, {"...Texturen", 50}, {"Events..", 5},     {"Interface..", 5}};
     EXPECT_EQ(waits, want);
     EXPECT_EQ(w.life, 100);

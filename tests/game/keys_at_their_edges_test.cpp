@@ -24,10 +24,14 @@ TEST_F(KeysAtTheirEdges, TheTiltReturnsWhileCtrlIsHeld) {
         double to;
     };
     const Case cases[] = {
-        {3.0, {Key::Ctrl}, 2.5},           {-3.0, {Key::Ctrl}, -2.5},
-        {3.0, {Key::Ctrl, Key::A}, 3.0},   {-3.0, {Key::Ctrl, Key::A}, -2.5},
-        {-3.0, {Key::Ctrl, Key::D}, -3.0}, {3.0, {Key::Ctrl, Key::D}, 2.5},
-        {3.0, {Key::A}, 3.5},              {-3.0, {Key::D}, -3.5},
+        {3.0, {Key::Ctrl}, 2.5},
+        {-3.0, {Key::Ctrl}, -2.5},
+        {3.0, {Key::Ctrl, Key::A}, 3.0},
+        {-3.0, {Key::Ctrl, Key::A}, -2.5},
+        {-3.0, {Key::Ctrl, Key::D}, -3.0},
+        {3.0, {Key::Ctrl, Key::D}, 2.5},
+        {3.0, {Key::A}, 3.5},
+        {-3.0, {Key::D}, -3.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
