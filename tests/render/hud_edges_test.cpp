@@ -37,8 +37,8 @@ uint32_t quartered_font(int32_t cells, const std::set<int32_t>& opaque) {
             const uint8_t a = opaque.count(c) ? 255 : 0;
             for (int32_t u = 0; u < kCellW; ++u) {
                 const bool left = u < kCellW / 2, bottom = v < kCellH / 2;
-                const uint8_t l = bottom ? (left ? kBottomLeft : kBottomRight)
-                                         : (left ? kTopLeft : kTopRight);
+                const uint8_t l =
+                    bottom ? (left ? kBottomLeft : kBottomRight) : (left ? kTopLeft : kTopRight);
                 rgba.insert(rgba.end(), {l, l, l, a});
             }
         }
@@ -55,7 +55,8 @@ struct Quad {
 
 Rgba times(const Rgba& colour, uint8_t l) {
     Rgba out{0, 0, 0, 255};
-    for (size_t k = 0; k < 3; ++k) out[k] = static_cast<uint8_t>(std::lround(colour[k] * l / 255.0));
+    for (size_t k = 0; k < 3; ++k)
+        out[k] = static_cast<uint8_t>(std::lround(colour[k] * l / 255.0));
     return out;
 }
 
@@ -71,6 +72,8 @@ class HudEdges : public test::RenderTest {
         world.life = 101;
         world.magazine = 12;
         world.ammo = 60;
+        // A camera both moved and turned: the HUD does not follow it.
+        world.objekte[0]->pos = {1.5, 2, -3, 10, 30, 5};
     }
 
     // What shows where no opaque quad is: the bars or the clear colour.
@@ -87,9 +90,14 @@ class HudEdges : public test::RenderTest {
             EXPECT_TRUE(near_rgb(pixel(q.x0, q.y1 - 1), times(q.colour, kTopLeft), 3));
             EXPECT_TRUE(near_rgb(pixel(q.x1 - 1, q.y1 - 1), times(q.colour, kTopRight), 3));
             const int32_t xm = (q.x0 + q.x1) / 2;
-            for (const auto& [x, y] : {std::pair{q.x0 - 1, q.y0}, {q.x0 - 1, q.y1 - 1},
-                                       {q.x1, q.y0}, {q.x1, q.y1 - 1}, {xm, q.y0 - 1},
-                                       {xm, q.y1}, {q.x0, q.y0 - 1}, {q.x1 - 1, q.y1}}) {
+            for (const auto& [x, y] : {std::pair{q.x0 - 1, q.y0},
+                                       {q.x0 - 1, q.y1 - 1},
+                                       {q.x1, q.y0},
+                                       {q.x1, q.y1 - 1},
+                                       {xm, q.y0 - 1},
+                                       {xm, q.y1},
+                                       {q.x0, q.y0 - 1},
+                                       {q.x1 - 1, q.y1}}) {
                 bool other = false;
                 for (const Quad& o : opaque) other = other || covers(o, x, y);
                 if (!other) {
@@ -107,24 +115,38 @@ constexpr Rgba kWhite{255, 255, 255, 255};
 // life 101: digits at x 25-45, 45-65, 65-85, y 60-90; magazine 12 at
 // x 25-40, 40-55, y 30-55; ammo 60 after two magazine digits at x 57-64,
 // 64-71, y 28-40. Two fonts: one shows "1" and "6", the other "0" and "2",
-// so that every digit shows once beside transparent neighbours.
+// so that every digit shows once beside transparent neighbours. An empty
+// magazine shows its one digit 0, and the ammo moves up to x 42-49.
 TEST_F(HudEdges, CounterDigitsCoverExactlyTheirPixels) {
     struct Case {
+        int32_t magazine, ammo;
         std::set<int32_t> digits;
         std::vector<Quad> opaque;
     };
     const Case cases[] = {
-        {{1, 6},
+        {12,
+         60,
+         {1, 6},
          {{"life 1st", 25, 60, 45, 90, kRed},
           {"life 3rd", 65, 60, 85, 90, kRed},
           {"magazine 1st", 25, 30, 40, 55, kGrey},
           {"ammo 1st", 57, 28, 64, 40, kGrey}}},
-        {{0, 2},
+        {12,
+         60,
+         {0, 2},
          {{"life 2nd", 45, 60, 65, 90, kRed},
           {"magazine 2nd", 40, 30, 55, 55, kGrey},
           {"ammo 2nd", 64, 28, 71, 40, kGrey}}},
+        {0,
+         7,
+         {0, 7},
+         {{"life 2nd", 45, 60, 65, 90, kRed},
+          {"empty magazine", 25, 30, 40, 55, kGrey},
+          {"ammo after one digit", 42, 28, 49, 40, kGrey}}},
     };
     for (const Case& c : cases) {
+        world.magazine = c.magazine;
+        world.ammo = c.ammo;
         world.font_tex = quartered_font(10, c.digits);
         draw_frames(1);
         expect_edges(c.opaque);
@@ -149,7 +171,8 @@ TEST_F(HudEdges, GlyphsCoverExactlyTheirPixels) {
           {"reload R", 120, 25, 134, 55, kWhite},
           {"reload 2nd R", 162, 25, 176, 55, kWhite},
           {"reload a", 218, 25, 232, 55, kWhite}}},
-        {{25, 4}, {{"message z", 24, 416, 38, 446, kWhite}, {"reload e", 176, 25, 190, 55, kWhite}}},
+        {{25, 4},
+         {{"message z", 24, 416, 38, 446, kWhite}, {"reload e", 176, 25, 190, 55, kWhite}}},
     };
     world.font_tex = quartered_font(10, {});
     for (const Case& c : cases) {
@@ -179,6 +202,20 @@ TEST_F(HudEdges, BarsAndCrossHairEndWhereTheyShould) {
             EXPECT_EQ(line_at(x, y), across || down) << x << ", " << y;
         }
     }
+}
+
+// The HUD is drawn without the depth test: it shows over a wall the camera
+// almost touches (nearer than the HUD's own depth).
+TEST_F(HudEdges, ShowsOverAWallRightAtTheNearPlane) {
+    world.objekte[0]->pos = {};
+    add_square(0.1002, 1);
+    world.font_tex = quartered_font(10, {1});
+    draw_frames(1);
+    EXPECT_TRUE(near_rgb(pixel(300, 300), {255, 255, 255, 255}, 0)) << "the wall";
+    EXPECT_TRUE(near_rgb(pixel(5, 5), kBlack, 0));
+    EXPECT_TRUE(near_rgb(pixel(5, kH - 5), kBlack, 0));
+    EXPECT_TRUE(near_rgb(pixel(323, 240), {128, 128, 128, 255}, 1));
+    EXPECT_TRUE(near_rgb(pixel(25, 60), times(kRed, kBottomLeft), 3));
 }
 
 }  // namespace
