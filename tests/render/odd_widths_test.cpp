@@ -31,7 +31,8 @@ std::vector<uint8_t> counting(size_t n) {
 
 std::vector<uint8_t> with_alpha(const std::vector<uint8_t>& rgb) {
     std::vector<uint8_t> out;
-    for (size_t i = 0; i < rgb.size(); i += 3) out.insert(out.end(), {rgb[i], rgb[i + 1], rgb[i + 2], 255});
+    for (size_t i = 0; i < rgb.size(); i += 3)
+        out.insert(out.end(), {rgb[i], rgb[i + 1], rgb[i + 2], 255});
     return out;
 }
 
