@@ -38,12 +38,16 @@ TEST(BitmapFont, GlyphsStandSixPixelsApartAndOthersShowAsABox) {
     EXPECT_EQ(pixels_of("\xC3\xA9"), box);  // é
     Pixels box_then_a = box;
     for (const auto& p : shifted(a, 6)) box_then_a.insert(p);
-    EXPECT_EQ(pixels_of("\xC3\xA9" "A"), box_then_a);
+    EXPECT_EQ(pixels_of("\xC3\xA9"
+                        "A"),
+              box_then_a);
     EXPECT_EQ(pixels_of("\x7F"), box);
     EXPECT_NE(pixels_of("~"), box);
 
     EXPECT_EQ(font_text_width("A"), 6);
-    EXPECT_EQ(font_text_width("\xC3\xA9" "A"), 12);
+    EXPECT_EQ(font_text_width("\xC3\xA9"
+                              "A"),
+              12);
     EXPECT_EQ(font_text_width(""), 0);
 }
 

@@ -131,8 +131,9 @@ TEST(BmpHeaderEdges, SizesAtTheirLimits) {
     unpadded.width = 3;
     unpadded.height = 2;
     unpadded.pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 10, 11, 12, 13, 14, 15, 16, 17, 18};
-    EXPECT_EQ(pixels_of(decode_bmp(bmp(unpadded))),
-              (std::vector<uint8_t>{3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10, 15, 14, 13, 18, 17, 16}));
+    EXPECT_EQ(
+        pixels_of(decode_bmp(bmp(unpadded))),
+        (std::vector<uint8_t>{3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10, 15, 14, 13, 18, 17, 16}));
 
     Bmp empty;
     empty.height = 0;

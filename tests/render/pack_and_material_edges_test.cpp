@@ -45,8 +45,7 @@ TEST(MaterialEdges, FourBytesAreAHeaderWithAnEmptyPicture) {
         }
         return std::string();
     };
-    EXPECT_EQ(error_of({1, 2, 3}),
-              "\"m.utex\" ends at offset 3 while reading the material header");
+    EXPECT_EQ(error_of({1, 2, 3}), "\"m.utex\" ends at offset 3 while reading the material header");
     const std::string four = error_of({1, 2, 3, 4});
     EXPECT_EQ(four.rfind("\"m.utex\": JPEG: ", 0), 0u) << four;
 }

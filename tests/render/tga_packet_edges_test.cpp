@@ -23,7 +23,8 @@ TEST(TgaPacketEdges, TheLongestRawAndRunPacketsHold128Pixels) {
         raw.insert(raw.end(), {v, uint8_t(v + 1), uint8_t(v + 2)});  // B, G, R
         want_raw.insert(want_raw.end(), {uint8_t(v + 2), uint8_t(v + 1), v});
     }
-    const DecodeResult r = decode_tga(cat(tga_header(128, 1, 24, 10), raw), TgaFlavour::tga, "r.tga");
+    const DecodeResult r =
+        decode_tga(cat(tga_header(128, 1, 24, 10), raw), TgaFlavour::tga, "r.tga");
     ASSERT_TRUE(r.image) << r.message.text;
     EXPECT_EQ(r.image->pixels, want_raw);
 

@@ -82,6 +82,21 @@ Prefix up_to_line_sets() {
     return p;
 }
 
+// A prefix followed by more count fields of the given values.
+std::function<Prefix()> then(std::function<Prefix()> prefix, std::vector<int32_t> counts) {
+    return [prefix = std::move(prefix), counts = std::move(counts)] {
+        Prefix p = prefix();
+        for (const int32_t c : counts) p.i32(c);
+        return p;
+    };
+}
+
+Prefix up_to_materials() {
+    Prefix p = up_to_lights();
+    light(p.i32(0));
+    return p;
+}
+
 enum class Reader { game, object, animation };
 
 // What reading the bytes reports: empty when the file was read.
@@ -156,25 +171,23 @@ std::vector<Case> cases() {
         {game, in_player(2), 24, "face normals"},
         {game, in_player(3), 40, "faces"},
         {game, up_to_lights, 322, "lights"},
-        {game, [] { Prefix p = up_to_lights(); light(p.i32(0)); return p; }, 1027, "materials"},
+        {game, up_to_materials, 1027, "materials"},
         {game, up_to_animations, 559, "animations"},
         {game, in_animation(0), 144, "animation transform keys"},
         {game, in_animation(1), 6, "animation colour keys"},
         {game, in_animation(2), 4, "animation key times"},
         {game, in_animation(3), 4, "animation easings"},
         {game, in_animation(4), 4, "animation point frames"},
-        {game, [in_animation] { Prefix p = in_animation(4)(); p.i32(1); return p; }, 24,
-         "animation point frames"},
+        {game, then(in_animation(4), {1}), 24, "animation point frames"},
         {game, in_animation(5), 4, "animation face-normal frames"},
         {game, in_animation(6), 4, "animation vertex-normal frames"},
         {game, up_to_scripts, 4, "scripts"},
-        {game, [] { Prefix p = up_to_scripts(); p.i32(1); return p; }, 20, "script instructions"},
-        {game, [] { Prefix p = up_to_scripts(); p.i32(0); return p; }, 512, "sounds"},
-        {game, [] { Prefix p = up_to_scripts(); p.i32(0).i32(0); return p; }, 40, "fog volumes"},
+        {game, then(up_to_scripts, {1}), 20, "script instructions"},
+        {game, then(up_to_scripts, {0}), 512, "sounds"},
+        {game, then(up_to_scripts, {0, 0}), 40, "fog volumes"},
         {game, up_to_line_sets, 15, "line sets"},
-        {game, [] { Prefix p = up_to_line_sets(); p.i32(1).i32(0); return p; }, 24, "line points"},
-        {game, [] { Prefix p = up_to_line_sets(); p.i32(1).i32(0).i32(0); return p; }, 8,
-         "line segments"},
+        {game, then(up_to_line_sets, {1, 0}), 24, "line points"},
+        {game, then(up_to_line_sets, {1, 0, 0}), 8, "line segments"},
         {object, in_object_file(0), 24, "points"},
         {object, in_object_file(1), 24, "vertex normals"},
         {object, in_object_file(2), 24, "face normals"},
@@ -184,8 +197,7 @@ std::vector<Case> cases() {
         {animation, in_animation_file(2), 4, "key times"},
         {animation, in_animation_file(3), 4, "easings"},
         {animation, in_animation_file(4), 4, "point frames"},
-        {animation, [in_animation_file] { Prefix p = in_animation_file(4)(); p.i32(1); return p; }, 24,
-         "point frames"},
+        {animation, then(in_animation_file(4), {1}), 24, "point frames"},
         {animation, in_animation_file(5), 4, "face-normal frames"},
         {animation, in_animation_file(6), 4, "vertex-normal frames"},
     };
@@ -210,8 +222,7 @@ TEST(CountLimits, ACountAtTheLimitIsReadAndOneAboveIsRefused) {
             return p.data();
         };
         const std::string at_limit = error_of(c.reader, file(n));
-        EXPECT_EQ(at_limit.find("impossible count " + std::to_string(n) + " "),
-                  std::string::npos)
+        EXPECT_EQ(at_limit.find("impossible count " + std::to_string(n) + " "), std::string::npos)
             << at_limit;
         EXPECT_EQ(error_of(c.reader, file(n + 1)),
                   "\"f\" has an impossible count " + std::to_string(n + 1) + " at byte " +
