@@ -29,11 +29,18 @@ void TForm2::FormCreate() {
     world_.game_running = false;
     platform_.set_mouse_move_handler([this] { FormMouseMove(); });
     // After a failed start-up the window stays, showing the loading screen,
-    // until it is closed.
+    // until it is closed: by the window system, or by Escape as in play.
     if (!run_reporting_errors(platform_, [this] { startup(); })) {
         show_loading_screen();
         paint_loading_screen();
+        platform_.set_idle_handler([this](bool& done) { watch_escape(done); });
     }
+}
+
+void TForm2::watch_escape(bool& done) {
+    // No frame runs: the loop waits for the next message before looking again.
+    done = true;
+    if (platform_.key_down(Key::Escape)) platform_.close_window();
 }
 
 void TForm2::set_label(const std::string& text) {
@@ -115,7 +122,7 @@ void TForm2::startup() {
     compiler_->run(0);
     platform_.set_idle_handler([this](bool& done) { run_frame(done); });
     world_.game_running = true;
-    platform_.set_cursor_pos(world_.screen_w / 2, world_.screen_h / 2);
+    mouse_look_->put_cursor_at_centre();
     world_.stream_state = 0;
 }
 

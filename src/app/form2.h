@@ -55,6 +55,8 @@ class TForm2 {
     void open_window();
     void show_loading_screen();
     void paint_loading_screen();
+    // The idle handler after a failed start-up: Escape ends the program.
+    void watch_escape(bool& done);
     void load_fonts();
     void physics_step();
     void sway_weapon();
