@@ -67,7 +67,8 @@ void hundred_demos(GameFile& g) {
 
 // A small lit, textured box; its points around its position.
 void make_box(TObjekt& o) {
-    for (int k = 0; k < 8; ++k) o.addpunkt(k & 1 ? 0.2 : -0.2, k & 2 ? 0.2 : -0.2, k & 4 ? 0.2 : -0.2);
+    for (int k = 0; k < 8; ++k)
+        o.addpunkt(k & 1 ? 0.2 : -0.2, k & 2 ? 0.2 : -0.2, k & 4 ? 0.2 : -0.2);
     const int32_t quads[6][4] = {{1, 3, 4, 2}, {5, 6, 8, 7}, {1, 2, 6, 5},
                                  {3, 7, 8, 4}, {1, 5, 7, 3}, {2, 4, 8, 6}};
     for (const auto& q : quads) {
@@ -127,7 +128,9 @@ void trial(LevelRun& run, bool culling, Way& way) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kTrialFrames; ++i) {
         if (i + 1 == kTrialFrames) {
-            run.platform().before_swap = [&] { way.picture = read_back_buffer_rgb(kWidth, kHeight); };
+            run.platform().before_swap = [&] {
+                way.picture = read_back_buffer_rgb(kWidth, kHeight);
+            };
         }
         run.run_frame();
         run.run_pending_calls();
@@ -151,11 +154,12 @@ std::vector<uint8_t> bench_level(const fs::path& dir, const char* what) {
         trial(run, false, all);
         trial(run, true, culled);
     }
-    std::printf("%-28s objects %6zu  draw ms: all %7.3f-%7.3f  culled %7.3f-%7.3f  "
-                "fps: all %6.1f-%6.1f  culled %6.1f-%6.1f  same pictures %s\n",
-                what, run.form().world().objekte.size(), all.draw_ms.lo, all.draw_ms.hi,
-                culled.draw_ms.lo, culled.draw_ms.hi, all.fps.lo, all.fps.hi, culled.fps.lo,
-                culled.fps.hi, all.picture == culled.picture ? "yes" : "NO");
+    std::printf(
+        "%-28s objects %6zu  draw ms: all %7.3f-%7.3f  culled %7.3f-%7.3f  "
+        "fps: all %6.1f-%6.1f  culled %6.1f-%6.1f  same pictures %s\n",
+        what, run.form().world().objekte.size(), all.draw_ms.lo, all.draw_ms.hi, culled.draw_ms.lo,
+        culled.draw_ms.hi, all.fps.lo, all.fps.hi, culled.fps.lo, culled.fps.hi,
+        all.picture == culled.picture ? "yes" : "NO");
     return culled.picture;
 }
 

@@ -8,6 +8,7 @@
 #include "frame_capture.h"
 #include "level_run.h"
 #include "png_writer.h"
+#include "render/orender.h"
 #include "scene/objekt.h"
 #include "tool_options.h"
 
@@ -23,7 +24,7 @@ constexpr double kPitchLimit = 80.0;
 
 const char* const kUsage =
     "usage: umo-tool shot GAME_DIR OUT.png [--at X,Y,Z] [--look YAW,PITCH] [--size WxH] "
-    "[--frames N]\n";
+    "[--frames N] [--no-culling]\n";
 
 const char* const kHelp =
     "Renders the level in GAME_DIR offscreen with the runtime's own start-up, frames and\n"
@@ -33,6 +34,8 @@ const char* const kHelp =
     "                    y becomes -YAW, about x -PITCH; PITCH within -80..80)\n"
     "  --size WxH        the picture's size (default 1280x720)\n"
     "  --frames N        frames to play before the picture is taken (default 1)\n"
+    "  --no-culling      draw every object, also those that cannot reach the screen\n"
+    "                    (the picture is the same)\n"
     "Without --at and --look the picture shows the player's start.\n";
 
 // Teleports the player: its last accepted place and its ground height move
@@ -66,7 +69,7 @@ void turn_player(TObjekt& player, MouseLook& look, const std::vector<double>& an
 }  // namespace
 
 int command_shot(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    const ToolOptions o(args, {"--at", "--look", "--size", "--frames"}, {});
+    const ToolOptions o(args, {"--at", "--look", "--size", "--frames"}, {"--no-culling"});
     if (o.help()) {
         out << kUsage << kHelp;
         return 0;
@@ -85,6 +88,7 @@ int command_shot(const ToolArgs& args, std::ostream& out, std::ostream& err) {
 
     LevelRun run(game_dir, size[0], size[1], {});
     run.print_messages(err);
+    run.form().orender()->view_culling = !o.has("--no-culling");
     if (at) place_player(run.player(), *at);
     if (look) turn_player(run.player(), *run.form().mouse_look(), *look);
 

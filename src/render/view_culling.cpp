@@ -141,7 +141,8 @@ void ViewCulling::build_grid(const World& world) {
         }
     }
     if (members.empty()) return;
-    const double wanted = std::ceil(std::sqrt(static_cast<double>(members.size()) / kObjectsPerCell));
+    const double wanted =
+        std::ceil(std::sqrt(static_cast<double>(members.size()) / kObjectsPerCell));
     const size_t side = std::clamp(static_cast<size_t>(wanted), size_t{1}, kMaxCellsPerSide);
     cells_.resize(side * side);
     cell_scale_.assign(side * side, 0);

@@ -14,7 +14,9 @@ namespace {
 // several times what they can add up to.
 constexpr double kRounding = 1e-5;
 
-double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double radians(double degrees) {
+    return degrees * std::numbers::pi / 180.0;
+}
 
 }  // namespace
 
@@ -102,7 +104,9 @@ ViewFrustum::ViewFrustum(const Matrix4& clip_from_world) {
     }
 }
 
-bool ViewFrustum::excludes(const Box& b, double scale) const { return excludes(Matrix4{}, b, scale); }
+bool ViewFrustum::excludes(const Box& b, double scale) const {
+    return excludes(Matrix4{}, b, scale);
+}
 
 bool ViewFrustum::excludes(const Matrix4& world_from_object, const Box& b, double scale) const {
     for (size_t k = 0; k < 3; ++k) scale = std::max({scale, std::abs(b.lo[k]), std::abs(b.hi[k])});
