@@ -1,17 +1,21 @@
 // The frame renderer's draw step with and without leaving out the objects
-// that cannot reach the screen, on the demo and on two levels made from it: a
-// hundred demos side by side, and the demo with 10 000 small objects so far
-// away that no view reaches them. Each level is played at 320 x 180 with
-// nobody at the controls; trials of each way alternate, and every figure is
-// the range over the trials. The last pictures of both ways must be the same
-// bytes (and those of the far level those of the demo).
+// that cannot reach the screen, on the demo and on levels made from it: a
+// hundred demos on a 10 x 10 plan, a hundred side by side in a row across the
+// view, and the demo with 10 000 small objects so far away that no view
+// reaches them. Each level is played at 320 x 180 with nobody at the
+// controls from the start, trials of each way alternating; the demo also along
+// a recorded walk through its rooms, played whole each way. Every figure is
+// the range over the trials. The far level's last picture must be the demo's.
 //
-//   bench_draw_culling_bench            plays the three levels
+//   bench_draw_culling_bench               plays the levels
 //   bench_draw_culling_bench --write DIR   only writes them into DIR/demo,
-//                                 DIR/hundred and DIR/far (for timedemo)
+//                                          DIR/hundred, DIR/row and DIR/far,
+//                                          and the walk into DIR/walk.rec
+//                                          (for timedemo)
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +28,7 @@
 #include "demo/demo_level.h"
 #include "frame_capture.h"
 #include "level_run.h"
+#include "platform/input_record.h"
 #include "render/orender.h"
 #include "scene/game_file.h"
 #include "step_clock.h"
@@ -42,6 +47,8 @@ constexpr int kWarmFrames = 20;
 constexpr int kTrialFrames = 40;
 constexpr int kTrials = 4;
 constexpr int kFarObjects = 10000;
+constexpr int kWalkFrames = 600;
+constexpr int kWalks = 2;
 
 void edit_level(const fs::path& dir, void (*edit)(GameFile&)) {
     Random random(0);
@@ -59,6 +66,20 @@ void hundred_demos(GameFile& g) {
         for (size_t i = 1; i < level; ++i) {
             auto o = std::make_unique<TObjekt>(*g.objekte[i]);
             o->pos[0] += dx;
+            o->pos[2] += dz;
+            g.objekte.push_back(std::move(o));
+        }
+    }
+}
+
+// Ninety-nine more copies in a row along z, 25 apart: across the view from
+// the start, which looks along -x.
+void row_of_demos(GameFile& g) {
+    const size_t level = g.objekte.size();
+    for (int copy = 1; copy < 100; ++copy) {
+        const double dz = 25.0 * (copy % 2 == 1 ? (copy + 1) / 2 : -copy / 2);
+        for (size_t i = 1; i < level; ++i) {
+            auto o = std::make_unique<TObjekt>(*g.objekte[i]);
             o->pos[2] += dz;
             g.objekte.push_back(std::move(o));
         }
@@ -94,13 +115,31 @@ void far_objects(GameFile& g) {
     }
 }
 
+// From the start along the route with W and Shift held, looking left and
+// right and up and down on the way.
+void write_walk(const fs::path& path) {
+    std::string text = input_header_text(11, kWidth, kHeight) + "mouse 960 540\n";
+    for (int f = 0; f < kWalkFrames; ++f) {
+        if (f % 4 == 0 && f > 20) {
+            const int x = 960 + static_cast<int>(120 * std::sin(f / 40.0));
+            const int y = 540 + static_cast<int>(50 * std::sin(f / 23.0));
+            text += "mouse " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        }
+        text += "frame " + std::to_string(9000 + 17 * f) + (f >= 5 ? " W" : "") +
+                (f >= 30 ? " Shift" : "") + "\n";
+    }
+    write_bytes_file(path.string(), std::vector<uint8_t>(text.begin(), text.end()));
+}
+
 void write_levels(const fs::path& dir) {
-    for (const char* name : {"demo", "hundred", "far"}) {
+    for (const char* name : {"demo", "hundred", "row", "far"}) {
         demo::write_demo_level((dir / name).string());
         write_demo_actors((dir / name).string());
     }
     edit_level(dir / "hundred", hundred_demos);
+    edit_level(dir / "row", row_of_demos);
     edit_level(dir / "far", far_objects);
+    write_walk(dir / "walk.rec");
 }
 
 double ms_since(std::chrono::steady_clock::time_point t) {
@@ -117,29 +156,40 @@ struct Range {
 
 struct Way {
     Range draw_ms, fps;
+    size_t left_out = 0;  // in the last frame
     std::vector<uint8_t> picture;
 };
 
-// kTrialFrames frames; the draw step's mean and the frames a second.
-void trial(LevelRun& run, bool culling, Way& way) {
+// Up to frames frames; the draw step's mean and the frames a second.
+void trial(LevelRun& run, bool culling, int frames, Way& way) {
     run.form().orender()->view_culling = culling;
     StepClock clock;
     run.form().set_step_timer(&clock);
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kTrialFrames; ++i) {
-        if (i + 1 == kTrialFrames) {
+    int played = 0;
+    for (; played < frames; ++played) {
+        if (played + 1 == frames) {
             run.platform().before_swap = [&] {
                 way.picture = read_back_buffer_rgb(kWidth, kHeight);
             };
         }
-        run.run_frame();
+        if (!run.run_frame()) break;
         run.run_pending_calls();
     }
     const double ms = ms_since(start);
     run.platform().before_swap = nullptr;
     run.form().set_step_timer(nullptr);
-    way.draw_ms.add(clock.mean_ms(FrameStep::draw, kTrialFrames));
-    way.fps.add(kTrialFrames * 1000.0 / ms);
+    way.draw_ms.add(clock.mean_ms(FrameStep::draw, played));
+    way.fps.add(played * 1000.0 / ms);
+    way.left_out = run.form().orender()->left_out();
+}
+
+void print_ways(const char* what, size_t objects, const Way& all, const Way& culled) {
+    std::printf(
+        "%-28s objects %6zu  draw ms: all %7.3f-%7.3f  culled %7.3f-%7.3f  "
+        "fps: all %6.1f-%6.1f  culled %6.1f-%6.1f  left out %zu\n",
+        what, objects, all.draw_ms.lo, all.draw_ms.hi, culled.draw_ms.lo, culled.draw_ms.hi,
+        all.fps.lo, all.fps.hi, culled.fps.lo, culled.fps.hi, culled.left_out);
 }
 
 // The last picture with culling, to compare with other levels.
@@ -151,16 +201,23 @@ std::vector<uint8_t> bench_level(const fs::path& dir, const char* what) {
     }
     Way all, culled;
     for (int t = 0; t < kTrials; ++t) {
-        trial(run, false, all);
-        trial(run, true, culled);
+        trial(run, false, kTrialFrames, all);
+        trial(run, true, kTrialFrames, culled);
     }
-    std::printf(
-        "%-28s objects %6zu  draw ms: all %7.3f-%7.3f  culled %7.3f-%7.3f  "
-        "fps: all %6.1f-%6.1f  culled %6.1f-%6.1f  same pictures %s\n",
-        what, run.form().world().objekte.size(), all.draw_ms.lo, all.draw_ms.hi, culled.draw_ms.lo,
-        culled.draw_ms.hi, all.fps.lo, all.fps.hi, culled.fps.lo, culled.fps.hi,
-        all.picture == culled.picture ? "yes" : "NO");
+    print_ways(what, run.form().world().objekte.size(), all, culled);
     return culled.picture;
+}
+
+// The walk, played whole with and without culling, kWalks times each.
+void bench_walk(const fs::path& dir, const fs::path& record) {
+    Way all, culled;
+    size_t objects = 0;
+    for (int t = 0; t < kWalks * 2; ++t) {
+        LevelRun run(dir.string(), kWidth, kHeight, read_input_record(record.string()));
+        objects = run.form().world().objekte.size();
+        trial(run, t % 2 == 1, kWalkFrames, t % 2 == 1 ? culled : all);
+    }
+    print_ways("demo along the walk", objects, all, culled);
 }
 
 }  // namespace
@@ -177,7 +234,9 @@ int main(int argc, char** argv) {
     std::printf("at %d x %d, %d frames a trial, %d trials of each way\n", kWidth, kHeight,
                 kTrialFrames, kTrials);
     const std::vector<uint8_t> demo = bench_level(temp.path() / "demo", "demo");
-    bench_level(temp.path() / "hundred", "a hundred demos");
+    bench_walk(temp.path() / "demo", temp.path() / "walk.rec");
+    bench_level(temp.path() / "row", "a hundred demos in a row");
+    bench_level(temp.path() / "hundred", "a hundred demos, 10 x 10");
     const std::vector<uint8_t> far =
         bench_level(temp.path() / "far", "demo and 10 000 far objects");
     std::printf("the far level's picture is the demo's: %s\n", far == demo ? "yes" : "NO");

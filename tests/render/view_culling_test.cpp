@@ -26,7 +26,7 @@ struct Frame {
     std::vector<uint8_t> pixels;
     std::array<float, 4> normal{};
     std::array<std::array<float, 4>, 3> texcoords{};  // units 1 to 3
-    std::array<GLint, 4> blend{};  // enabled, source, destination, active unit
+    std::array<GLint, 4> blend{};                     // enabled, source, destination, active unit
     size_t left_out = 0;
 
     bool operator==(const Frame& o) const {
@@ -102,11 +102,14 @@ class Scene {
         for (int k = 0; k < 8; ++k) o.addpunkt(k & 1 ? h : -h, k & 2 ? h : -h, k & 4 ? h : -h);
         const int32_t quads[6][4] = {{1, 3, 4, 2}, {5, 6, 8, 7}, {1, 2, 6, 5},
                                      {3, 7, 8, 4}, {1, 5, 7, 3}, {2, 4, 8, 6}};
-        const realo normals[6] = {{0, 0, -1}, {0, 0, 1}, {0, -1, 0}, {0, 1, 0}, {-1, 0, 0}, {1, 0, 0}};
+        const realo normals[6] = {{0, 0, -1}, {0, 0, 1},  {0, -1, 0},
+                                  {0, 1, 0},  {-1, 0, 0}, {1, 0, 0}};
         for (size_t q = 0; q < 6; ++q) {
             const auto& v = quads[q];
-            o.flache.push_back({Corner{v[0], 0, 0}, Corner{v[1], 1000, 0}, Corner{v[2], 1000, 1000}});
-            o.flache.push_back({Corner{v[0], 0, 0}, Corner{v[2], 1000, 1000}, Corner{v[3], 0, 1000}});
+            o.flache.push_back(
+                {Corner{v[0], 0, 0}, Corner{v[1], 1000, 0}, Corner{v[2], 1000, 1000}});
+            o.flache.push_back(
+                {Corner{v[0], 0, 0}, Corner{v[2], 1000, 1000}, Corner{v[3], 0, 1000}});
             o.flachnormals.push_back(normals[q]);
             o.flachnormals.push_back(normals[q]);
         }
@@ -157,7 +160,8 @@ class Scene {
         glMatrixMode(GL_PROJECTION);
         std::array<double, 3> w{};
         for (int r = 0; r < 3; ++r) {
-            w[static_cast<size_t>(r)] = m[r] * eye[0] + m[4 + r] * eye[1] + m[8 + r] * eye[2] + m[12 + r];
+            w[static_cast<size_t>(r)] =
+                m[r] * eye[0] + m[4 + r] * eye[1] + m[8 + r] * eye[2] + m[12 + r];
         }
         return w;
     }
@@ -186,8 +190,12 @@ void expect_same_frames(const Scene::Build& build, int frames, std::vector<size_
 }
 
 // Half the view's width and height at distance d.
-double half_height(double d) { return d * std::tan(53.0 / 2 * M_PI / 180); }
-double half_width(double d) { return half_height(d) * kW / kH; }
+double half_height(double d) {
+    return d * std::tan(53.0 / 2 * M_PI / 180);
+}
+double half_width(double d) {
+    return half_height(d) * kW / kH;
+}
 
 TEST(ViewCulling, BoxesJustBeyondEachPlaneAreLeftOutAndThoseJustWithinDrawn) {
     // Boxes whose corner nearest to a side of the view lies 0.08 beyond or
@@ -196,12 +204,12 @@ TEST(ViewCulling, BoxesJustBeyondEachPlaneAreLeftOutAndThoseJustWithinDrawn) {
     // rig and in the world, from lists and face by face.
     const double d = 6, h = 0.5, x = half_width(d + h), y = half_height(d + h);
     // The near ones stand to the right, so as to hide only a strip of the view.
-    const std::array<double, 3> beyond[] = {
-        {-x - h - 0.08, 0, -d}, {x + h + 0.08, 0, -d},  {0, -y - h - 0.08, -d},
-        {0, y + h + 0.08, -d},  {h + 0.09, 0, h + 0.02}, {0, 0, -6000}};
-    const std::array<double, 3> within[] = {
-        {-x - h + 0.08, 0, -d}, {x + h - 0.08, 0, -d},  {0, -y - h + 0.08, -d},
-        {0, y + h - 0.08, -d},  {h + 0.09, 0, h - 0.12}, {0, 0, -3000 - h + 3}};
+    const std::array<double, 3> beyond[] = {{-x - h - 0.08, 0, -d},  {x + h + 0.08, 0, -d},
+                                            {0, -y - h - 0.08, -d},  {0, y + h + 0.08, -d},
+                                            {h + 0.09, 0, h + 0.02}, {0, 0, -6000}};
+    const std::array<double, 3> within[] = {{-x - h + 0.08, 0, -d},  {x + h - 0.08, 0, -d},
+                                            {0, -y - h + 0.08, -d},  {0, y + h - 0.08, -d},
+                                            {h + 0.09, 0, h - 0.12}, {0, 0, -3000 - h + 3}};
     const auto build = [&](Scene& s) {
         int n = 0;
         for (const bool in_world : {false, true}) {

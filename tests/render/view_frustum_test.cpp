@@ -106,11 +106,14 @@ TEST(ViewFrustum, EachOfTheSixPlanesExcludesWhatLiesJustBeyondIt) {
         Box beyond, within;
     };
     const Case cases[] = {
-        {"left", box(-x - 1.05, -0.5, -d, -x - 0.05, 0.5, -d), box(-x - 1, -0.5, -d, -x + 0.05, 0.5, -d)},
+        {"left", box(-x - 1.05, -0.5, -d, -x - 0.05, 0.5, -d),
+         box(-x - 1, -0.5, -d, -x + 0.05, 0.5, -d)},
         {"right", box(x + 0.05, -0.5, -d, x + 1, 0.5, -d), box(x - 0.05, -0.5, -d, x + 1, 0.5, -d)},
-        {"bottom", box(-0.5, -y - 1, -d, 0.5, -y - 0.05, -d), box(-0.5, -y - 1, -d, 0.5, -y + 0.05, -d)},
+        {"bottom", box(-0.5, -y - 1, -d, 0.5, -y - 0.05, -d),
+         box(-0.5, -y - 1, -d, 0.5, -y + 0.05, -d)},
         {"top", box(-0.5, y + 0.05, -d, 0.5, y + 1, -d), box(-0.5, y - 0.05, -d, 0.5, y + 1, -d)},
-        {"near", box(-0.01, -0.01, -0.095, 0.01, 0.01, 1), box(-0.01, -0.01, -0.105, 0.01, 0.01, 1)},
+        {"near", box(-0.01, -0.01, -0.095, 0.01, 0.01, 1),
+         box(-0.01, -0.01, -0.105, 0.01, 0.01, 1)},
         {"far", box(-1, -1, -6000, 1, 1, -5000), box(-1, -1, -6000, 1, 1, -2999.5)},
     };
     for (const Case& c : cases) {
@@ -136,9 +139,10 @@ TEST(ViewFrustum, TheBoxOfATurnedBoxHoldsEveryTurnedCorner) {
         }
     }
     // And it is the smallest such box: each face touches a corner.
-    EXPECT_NEAR(t.hi[0] - t.lo[0], 4.0 * std::abs(m.at(0, 0)) + 2.5 * std::abs(m.at(0, 1)) +
-                                       0.75 * std::abs(m.at(0, 2)),
-                1e-9);
+    EXPECT_NEAR(
+        t.hi[0] - t.lo[0],
+        4.0 * std::abs(m.at(0, 0)) + 2.5 * std::abs(m.at(0, 1)) + 0.75 * std::abs(m.at(0, 2)),
+        1e-9);
 }
 
 class ParentChains : public ::testing::Test {
@@ -225,7 +229,7 @@ TEST(DrawnShape, TheBoxHoldsThePointsOfDrawnFacesAndTheLastCornerIsWhatStaysCurr
     o.solid = false;  // point normals replace the face's
     s = measure_shape(o);
     EXPECT_EQ(s.normal, (std::array<float, 3>{0.6f, 0.8f, 0}));  // point 2's
-    o.light = false;  // unlit objects send no normal
+    o.light = false;                                             // unlit objects send no normal
     EXPECT_FALSE(measure_shape(o).leaves_normal);
     o.light = true;
     o.normals.pop_back();

@@ -44,19 +44,24 @@ const Room kRooms[] = {
     {"hall",
      {{"-20,1,5", "250,-10"}, {"-25,1,-6", "60,25"}, {"-28,1,0", "90,0"}, {"-18,3,0", "260,-45"}}},
     {"corridor",
-     {{"-32,1,0", "270,0"}, {"-36,1,0.5", "90,10"}, {"-40,1,-0.5", "180,-20"}, {"-34,1,0", "300,40"}}},
+     {{"-32,1,0", "270,0"},
+      {"-36,1,0.5", "90,10"},
+      {"-40,1,-0.5", "180,-20"},
+      {"-34,1,0", "300,40"}}},
     {"crypt",
      {{"-45,1,4", "225,-10"}, {"-50,1,-5", "30,5"}, {"-53,1,0", "270,-25"}, {"-48,1,2", "120,30"}}},
     {"chamber",
      {{"-60,1,3", "250,0"}, {"-65,1,-4", "20,10"}, {"-62,1,0", "270,-30"}, {"-58,1,-2", "150,15"}}},
 };
 
-void PrintTo(const Room& room, std::ostream* os) { *os << room.name; }
+void PrintTo(const Room& room, std::ostream* os) {
+    *os << room.name;
+}
 
 Picture shot(const std::string& name, const Place& p, bool culling) {
     const std::string png = scratch_dir() + "/" + name + (culling ? "-culled" : "-all") + ".png";
-    ToolArgs args = {"shot",   demo_game_dir(), png,  "--size", "320x180", "--frames",
-                     "3",      "--at",          p.at, "--look", p.look};
+    ToolArgs args = {"shot", demo_game_dir(), png,  "--size", "320x180", "--frames",
+                     "3",    "--at",          p.at, "--look", p.look};
     if (!culling) args.push_back("--no-culling");
     const test::ToolRun r = run_tool(args);
     EXPECT_EQ(r.status, 0) << r.err;
