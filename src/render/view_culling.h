@@ -40,9 +40,6 @@ class ViewCulling {
     // or enough still objects wait outside it.
     void end_frame(const World& world);
 
-    // How many objects the grid holds (for tests and benchmarks).
-    size_t grid_members() const { return grid_members_; }
-
   private:
     struct ListRecord {
         const TObjekt* owner = nullptr;
