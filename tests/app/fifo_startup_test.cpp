@@ -37,7 +37,7 @@ TEST(StartupErrors, AGameFileThatIsAFifoIsReportedWithoutBlocking) {
     ASSERT_EQ(platform.message_boxes.size(), 1u);
     EXPECT_NE(platform.message_boxes[0].text.find("game.umg\": it is a FIFO"), std::string::npos)
         << platform.message_boxes[0].text;
-    EXPECT_FALSE(platform.has_idle_handler());
+    EXPECT_FALSE(form.world().game_running);
 }
 
 }  // namespace umo

@@ -90,11 +90,12 @@ INSTANTIATE_TEST_SUITE_P(Rooms, CulledShots, ::testing::ValuesIn(kRooms),
 std::string write_walk(int frames) {
     const std::string path = scratch_dir() + "/culling-walk.rec";
     std::ofstream out(path);
-    out << "umo-input 1\nseed 11\nscreen 160 90\nmouse 960 540\n";
+    // Mouse positions are taken about the screen's centre (80, 45).
+    out << "umo-input 1\nseed 11\nscreen 160 90\nmouse 80 45\n";
     for (int f = 0; f < frames; ++f) {
         if (f % 4 == 0 && f > 20) {
-            const int x = 960 + static_cast<int>(120 * std::sin(f / 40.0));
-            const int y = 540 + static_cast<int>(50 * std::sin(f / 23.0));
+            const int x = 80 + static_cast<int>(30 * std::sin(f / 40.0));
+            const int y = 45 + static_cast<int>(50 * std::sin(f / 23.0));
             out << "mouse " << x << " " << y << "\n";
         }
         out << "frame " << 9000 + 17 * f << (f >= 5 ? " W" : "") << (f >= 30 ? " Shift" : "")
