@@ -101,7 +101,7 @@ int command_shot(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     const std::optional<std::vector<double>> at = o.numbers("--at", 3, "X,Y,Z");
     const std::optional<std::vector<double>> look = look_option(o);
 
-    LevelRun run(game_dir, size[0], size[1], std::move(input));
+    LevelRun run(game_dir, size[0], size[1], input);
     run.print_messages(err);
     run.form().orender()->view_culling = !o.has("--no-culling");
     if (at) place_player(run.player(), *at);

@@ -166,7 +166,7 @@ int command_timedemo(const ToolArgs& args, std::ostream& out, std::ostream& err)
     size = o.size("--size").value_or(size);
     frames = o.count("--frames", kMostFrames).value_or(frames);
 
-    LevelRun run(o.positional()[0], size[0], size[1], std::move(input));
+    LevelRun run(o.positional()[0], size[0], size[1], input);
     run.print_messages(err);
     const Figures f = play(run, frames, err);
     if (o.has("--json")) {

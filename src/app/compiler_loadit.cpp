@@ -44,7 +44,7 @@ void TCompiler::loadit(const std::string& filename) {
         for (int slot = 0; slot < 3; ++slot) {
             const std::string& path = t->pfad(slot);
             if (loads_from_file(path, world_.have_texture_pack)) {
-                load_texture_file(platform_, program_dir_, path, t->tex[slot]);
+                load_texture_file(platform_, program_dir_, path, t->tex[static_cast<size_t>(slot)]);
             }
         }
     }

@@ -43,8 +43,8 @@ void destroy_sound(TALSound* sound) {
 
 SoundDeleter::SoundDeleter(std::default_delete<TALSound> /*made*/) : destroy_(destroy_sound) {}
 
-TALSound::TALSound(AudioDevice& device, std::string ort, const std::string& resolved_path)
-    : ort(std::move(ort)), device_(device) {
+TALSound::TALSound(AudioDevice& device, std::string stored_path, const std::string& resolved_path)
+    : ort(std::move(stored_path)), device_(device) {
     // Read first: a file that fails leaves no buffer behind.
     const WavResult wav = read_wav_file(resolved_path, this->ort);
     if (!wav.sound) device_.platform().message_box(wav.refusal.caption, wav.refusal.text);

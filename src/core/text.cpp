@@ -50,7 +50,7 @@ void append_utf8(std::string& out, char32_t c) {
 // Decodes one code point at i; returns false (and leaves i) on a malformed sequence.
 bool next_code_point(std::string_view s, size_t& i, char32_t& out) {
     const auto b0 = static_cast<uint8_t>(s[i]);
-    int len;
+    size_t len;
     char32_t c;
     if (b0 < 0x80) {
         out = b0;
@@ -69,7 +69,7 @@ bool next_code_point(std::string_view s, size_t& i, char32_t& out) {
         return false;
     }
     if (i + len > s.size()) return false;
-    for (int k = 1; k < len; ++k) {
+    for (size_t k = 1; k < len; ++k) {
         const auto b = static_cast<uint8_t>(s[i + k]);
         if ((b & 0xC0) != 0x80) return false;
         c = c << 6 | (b & 0x3F);

@@ -52,6 +52,14 @@ constexpr std::array<const char*, TVrask::kWeaponAnimations> kWeaponTargets{
     "G_always", "G_go",    "G_shoot", "G_Halter", "G_Lauf", "G_Base",
     "G_Hand",   "G_Hand2", "G_go",    "$Bein",    "G_Base", "G_go"};
 
+// The parts and targets by the numbers the weapon's code counts in.
+const WeaponPart& spec(int32_t k) {
+    return kWeapon[static_cast<size_t>(k)];
+}
+const char* target_of(int32_t i) {
+    return kWeaponTargets[static_cast<size_t>(i)];
+}
+
 std::string numbered(const char* prefix, int32_t n) {
     return prefix + std::to_string(n);
 }
@@ -66,9 +74,9 @@ void TVrask::build_gun() {
     load_weapon_materials();
     for (int32_t k = 0; k < kWeaponParts; ++k) {
         TObjekt& part = weapon_part(k);
-        if (kWeapon[k].material > 0) part.texture = tex_l + kWeapon[k].material - 1;
+        if (spec(k).material > 0) part.texture = tex_l + spec(k).material - 1;
         part.solid = false;
-        if (kWeapon[k].name) part.name = kWeapon[k].name;
+        if (spec(k).name) part.name = spec(k).name;
     }
     load_weapon_animations();
     list_weapon_parts();
@@ -76,21 +84,21 @@ void TVrask::build_gun() {
 
 void TVrask::load_weapon_parts() {
     for (int32_t k = 0; k < kWeaponParts; ++k) {
-        if (kWeapon[k].mesh) {
-            weapon_part(k).load(data_path("Objekte", std::string(kWeapon[k].mesh) + ".umo"));
+        if (spec(k).mesh) {
+            weapon_part(k).load(data_path("Objekte", std::string(spec(k).mesh) + ".umo"));
         }
     }
 }
 
 void TVrask::place_weapon_parts() {
     for (int32_t k = 0; k < kWeaponParts; ++k) {
-        if (const auto& p = kWeapon[k].position) weapon_part(k).setpos((*p)[0], (*p)[1], (*p)[2]);
+        if (const auto& p = spec(k).position) weapon_part(k).setpos((*p)[0], (*p)[1], (*p)[2]);
     }
     for (int32_t k = 0; k < kWeaponParts; ++k) {
-        if (const auto& r = kWeapon[k].rotation) weapon_part(k).setrot((*r)[0], (*r)[1], (*r)[2]);
+        if (const auto& r = spec(k).rotation) weapon_part(k).setrot((*r)[0], (*r)[1], (*r)[2]);
     }
     for (int32_t k = 0; k < kWeaponParts; ++k) {
-        const int32_t parent = kWeapon[k].parent;
+        const int32_t parent = spec(k).parent;
         weapon_part(k).parent = parent == kPlayer ? 0 : ob_l + parent;
     }
 }
@@ -113,15 +121,15 @@ void TVrask::load_weapon_animations() {
     }
     TAnimation& always = weapon_animation(0);
     always.always = true;
-    always.objekt = kWeaponTargets[0];
+    always.objekt = target_of(0);
     start_animation(always);
     weapon_animation(1).pingpong = true;
-    for (int32_t i = 1; i < kWeaponAnimations; ++i) weapon_animation(i).objekt = kWeaponTargets[i];
+    for (int32_t i = 1; i < kWeaponAnimations; ++i) weapon_animation(i).objekt = target_of(i);
 }
 
 void TVrask::list_weapon_parts() {
     for (int32_t k = 0; k < kWeaponParts; ++k) {
-        if (kWeapon[k].listed) compile_list(weapon_part(k));
+        if (spec(k).listed) compile_list(weapon_part(k));
     }
 }
 

@@ -41,7 +41,7 @@ uint32_t decode_entry(std::span<const uint8_t> pack, const PackEntry& e, const s
 
 void TCompiler::buildtextures() {
     const std::string path = program_file(program_dir_, "\\textures.ums");
-    const std::vector<uint8_t> pack = read_file_bytes(path);
+    const std::vector<uint8_t> pack = read_file_bytes(path, kMaxPackFile);
     show_progress("...Texturen", 50);
     const std::vector<bool> used_sets = used_in_sector_0(world_);
     uint64_t offset = 0;

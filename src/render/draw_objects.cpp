@@ -1,4 +1,5 @@
 #include <GL/gl.h>
+#include <initializer_list>
 
 #include <array>
 #include <optional>
@@ -33,7 +34,8 @@ class LeftOver {
     void put_back() {
         if (normal_) glNormal3f(n_[0], n_[1], n_[2]);
         if (texcoord_) {
-            for (const GLenum unit : {GL_TEXTURE1, GL_TEXTURE2, GL_TEXTURE3}) {
+            for (const GLenum unit :
+                 std::initializer_list<GLenum>{GL_TEXTURE1, GL_TEXTURE2, GL_TEXTURE3}) {
                 glMultiTexCoord2f(unit, st_[0], st_[1]);
             }
         }

@@ -1,6 +1,7 @@
 #include "render/loading_screen.h"
 
 #include <GL/gl.h>
+#include <initializer_list>
 
 #include "render/bitmap_font.h"
 #include "render/gl_texture.h"
@@ -25,14 +26,16 @@ class SavedGlState {
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &unit0_texture_);
         glPushAttrib(GL_ALL_ATTRIB_BITS);
         glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
-        for (const GLenum mode : {GL_TEXTURE, GL_PROJECTION, GL_MODELVIEW}) {
+        for (const GLenum mode :
+             std::initializer_list<GLenum>{GL_TEXTURE, GL_PROJECTION, GL_MODELVIEW}) {
             glMatrixMode(mode);
             glPushMatrix();
             glLoadIdentity();
         }
     }
     ~SavedGlState() {
-        for (const GLenum mode : {GL_TEXTURE, GL_PROJECTION, GL_MODELVIEW}) {
+        for (const GLenum mode :
+             std::initializer_list<GLenum>{GL_TEXTURE, GL_PROJECTION, GL_MODELVIEW}) {
             glMatrixMode(mode);
             glPopMatrix();
         }
@@ -54,14 +57,16 @@ class SavedGlState {
 
 // Plain 2D drawing: nothing of the scene's state may show through.
 void plain_state(int32_t w, int32_t h) {
-    for (const GLenum unit : {GL_TEXTURE3, GL_TEXTURE2, GL_TEXTURE1, GL_TEXTURE0}) {
+    for (const GLenum unit :
+         std::initializer_list<GLenum>{GL_TEXTURE3, GL_TEXTURE2, GL_TEXTURE1, GL_TEXTURE0}) {
         glActiveTexture(unit);
         glDisable(GL_TEXTURE_2D);
         glDisable(GL_TEXTURE_GEN_S);
         glDisable(GL_TEXTURE_GEN_T);
     }
-    for (const GLenum cap : {GL_DEPTH_TEST, GL_CULL_FACE, GL_LIGHTING, GL_FOG, GL_ALPHA_TEST,
-                             GL_BLEND, GL_SCISSOR_TEST, GL_STENCIL_TEST}) {
+    for (const GLenum cap :
+         std::initializer_list<GLenum>{GL_DEPTH_TEST, GL_CULL_FACE, GL_LIGHTING, GL_FOG,
+                                       GL_ALPHA_TEST, GL_BLEND, GL_SCISSOR_TEST, GL_STENCIL_TEST}) {
         glDisable(cap);
     }
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

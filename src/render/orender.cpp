@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -30,7 +31,7 @@ double TORender::aspect() const {
 }
 
 void TORender::reset_texture_units() {
-    for (const GLenum unit : {GL_TEXTURE1, GL_TEXTURE2, GL_TEXTURE3}) {
+    for (const GLenum unit : std::initializer_list<GLenum>{GL_TEXTURE1, GL_TEXTURE2, GL_TEXTURE3}) {
         glActiveTexture(unit);
         glDisable(GL_TEXTURE_2D);
     }

@@ -22,9 +22,11 @@ class Canvas {
 
     void set(int x, int y, const Rgb& c) {
         if (x < 0 || y < 0 || x >= kSplashWidth || y >= kSplashHeight) return;
-        rgb_[static_cast<size_t>(y) * kSplashWidth + x] = c;
+        rgb_[static_cast<size_t>(y) * kSplashWidth + static_cast<size_t>(x)] = c;
     }
-    const Rgb& get(int x, int y) const { return rgb_[static_cast<size_t>(y) * kSplashWidth + x]; }
+    const Rgb& get(int x, int y) const {
+        return rgb_[static_cast<size_t>(y) * kSplashWidth + static_cast<size_t>(x)];
+    }
 
     DecodedImage picture() const {
         DecodedImage out;

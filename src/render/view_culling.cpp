@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "scene/world.h"
 
@@ -127,7 +128,8 @@ void ViewCulling::build_grid(const World& world) {
     cell_scale_.clear();
     cell_hidden_.clear();
     // The ground extent of the boxes' centres.
-    double lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    double lo[2] = {kInf, kInf}, hi[2] = {-kInf, -kInf};
     std::vector<size_t> members;
     for (size_t i = 0; i < placed_.size() && i < world.objekte.size(); ++i) {
         Placed& p = placed_[i];

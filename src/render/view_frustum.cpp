@@ -33,7 +33,7 @@ Matrix4 operator*(const Matrix4& a, const Matrix4& b) {
         for (int row = 0; row < 4; ++row) {
             double s = 0;
             for (int k = 0; k < 4; ++k) s += a.at(row, k) * b.at(k, col);
-            r.m[static_cast<size_t>(col * 4 + row)] = s;
+            r.m[Matrix4::index(row, col)] = s;
         }
     }
     return r;
@@ -54,10 +54,10 @@ Matrix4 rotation(float degrees, int axis) {
     // seen from the positive end of the axis.
     const int u = (axis + 1) % 3, v = (axis + 2) % 3;
     Matrix4 r;
-    r.m[static_cast<size_t>(u * 4 + u)] = c;
-    r.m[static_cast<size_t>(v * 4 + v)] = c;
-    r.m[static_cast<size_t>(u * 4 + v)] = s;   // row v, column u
-    r.m[static_cast<size_t>(v * 4 + u)] = -s;  // row u, column v
+    r.m[Matrix4::index(u, u)] = c;
+    r.m[Matrix4::index(v, v)] = c;
+    r.m[Matrix4::index(v, u)] = s;   // row v, column u
+    r.m[Matrix4::index(u, v)] = -s;  // row u, column v
     return r;
 }
 
@@ -94,7 +94,7 @@ ViewFrustum::ViewFrustum(const Matrix4& clip_from_world) {
     for (int axis = 0; axis < 3; ++axis) {
         for (int side = 0; side < 2; ++side) {
             const double sign = side == 0 ? 1.0 : -1.0;
-            const size_t i = static_cast<size_t>(axis * 2 + side);
+            const size_t i = static_cast<size_t>(axis) * 2 + static_cast<size_t>(side);
             for (int col = 0; col < 4; ++col) {
                 const double w = clip_from_world.at(3, col), a = clip_from_world.at(axis, col);
                 planes_[i][static_cast<size_t>(col)] = w + sign * a;

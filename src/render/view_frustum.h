@@ -18,7 +18,11 @@ struct Box {
 struct Matrix4 {
     std::array<double, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
-    double at(int row, int col) const { return m[static_cast<size_t>(col * 4 + row)]; }
+    // The place of row, column in m.
+    static size_t index(int row, int col) {
+        return static_cast<size_t>(col) * 4 + static_cast<size_t>(row);
+    }
+    double at(int row, int col) const { return m[index(row, col)]; }
 };
 
 Matrix4 operator*(const Matrix4& a, const Matrix4& b);

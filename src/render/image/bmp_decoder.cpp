@@ -83,7 +83,8 @@ std::variant<BmpLayout, DecodeResult> read_layout(std::span<const uint8_t> file)
     l.pixel_begin = data_offset >= palette_end ? data_offset : static_cast<size_t>(palette_end);
     l.stride = (static_cast<size_t>(width) * bpp + 31) / 32 * 4;
     const size_t row_bytes = (static_cast<size_t>(width) * bpp + 7) / 8;
-    const uint64_t needed = l.rows == 0 ? 0 : uint64_t{l.stride} * (l.rows - 1) + row_bytes;
+    const uint64_t needed =
+        l.rows == 0 ? 0 : uint64_t{l.stride} * static_cast<uint64_t>(l.rows - 1) + row_bytes;
     if (uint64_t{l.pixel_begin} + needed > file.size()) return refuse_data();
     return l;
 }
@@ -93,11 +94,12 @@ DecodedImage convert_rows(std::span<const uint8_t> file, const BmpLayout& l) {
     image.width = l.width;
     image.height = l.rows;
     image.channels = 3;
-    image.pixels.resize(static_cast<size_t>(l.width) * l.rows * 3);
+    image.pixels.resize(static_cast<size_t>(l.width) * static_cast<size_t>(l.rows) * 3);
     for (int32_t r = 0; r < l.rows; ++r) {
         const int32_t file_row = l.top_down ? l.rows - 1 - r : r;
         const uint8_t* src = file.data() + l.pixel_begin + l.stride * static_cast<size_t>(file_row);
-        uint8_t* dst = image.pixels.data() + static_cast<size_t>(r) * l.width * 3;
+        uint8_t* dst =
+            image.pixels.data() + static_cast<size_t>(r) * static_cast<size_t>(l.width) * 3;
         for (int32_t x = 0; x < l.width; ++x, dst += 3) {
             const uint8_t* bgr = pixel_bgr(file, l, src, x);
             dst[0] = bgr[2];

@@ -83,7 +83,8 @@ DecodedImage decode_jpeg(std::span<const uint8_t> data) {
         const int batch = left < kBatch ? static_cast<int>(left) : kBatch;
         // The picture's top row goes last: rows are stored bottom row first.
         for (int i = 0; i < batch; ++i) {
-            rows[i] = image.pixels.data() + stride * (d->output_height - 1 - first - i);
+            rows[i] = image.pixels.data() +
+                      stride * (d->output_height - 1 - first - static_cast<JDIMENSION>(i));
         }
         jpeg_read_scanlines(d.get(), rows, static_cast<JDIMENSION>(batch));
     }

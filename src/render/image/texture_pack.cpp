@@ -47,9 +47,10 @@ std::optional<int64_t> pack_entry_index(const std::vector<std::unique_ptr<TTextu
     }
     int64_t before = 0;
     for (int64_t t = 0; t < k; ++t) {
-        for (int j = 0; j < 3; ++j) before += has_pack_entry(texturen[t]->pfad(j)) ? 1 : 0;
+        for (int j = 0; j < 3; ++j)
+            before += has_pack_entry(texturen[static_cast<size_t>(t)]->pfad(j)) ? 1 : 0;
     }
-    const TTexture& set = *texturen[k];
+    const TTexture& set = *texturen[static_cast<size_t>(k)];
     if (!has_pack_entry(set.pfad(slot))) return std::nullopt;
     for (int j = 0; j < slot; ++j) before += has_pack_entry(set.pfad(j)) ? 1 : 0;
     return before;
