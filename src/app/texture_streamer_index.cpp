@@ -2,21 +2,12 @@
 
 #include <algorithm>
 
+#include "core/sorted_ids.h"
 #include "scene/world.h"
 
 namespace umo {
 
 namespace {
-
-void insert_sorted(std::vector<int32_t>& v, int32_t i) {
-    const auto at = std::lower_bound(v.begin(), v.end(), i);
-    if (at == v.end() || *at != i) v.insert(at, i);
-}
-
-void erase_sorted(std::vector<int32_t>& v, int32_t i) {
-    const auto at = std::lower_bound(v.begin(), v.end(), i);
-    if (at != v.end() && *at == i) v.erase(at);
-}
 
 template <class Map, class Key>
 std::span<const int32_t> listed(const Map& map, Key key) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <tuple>
 
 #include "scene/objekt.h"
 
@@ -26,14 +27,6 @@ bool usable(double v) {
 }
 
 }  // namespace
-
-// Monotonic in v, so a face and a query whose ranges overlap share a cell.
-size_t GroundIndex::Axis::cell(double v) const {
-    const double t = (v - origin) * inv;
-    if (!(t > 0)) return 0;
-    if (t >= static_cast<double>(cells)) return cells - 1;
-    return static_cast<size_t>(t);
-}
 
 MeshStamp::MeshStamp(const TObjekt& g)
     : owner_(&g),
@@ -90,19 +83,8 @@ void GroundIndex::build(const std::vector<Bounds>& bounds, const std::vector<uin
         {std::abs(extent_.x0), std::abs(extent_.x1), std::abs(extent_.z0), std::abs(extent_.z1)});
     // About two faces to a cell, the cells as square as the extent allows.
     const size_t target = std::clamp<size_t>(bounded.size() / 2, 1, kMaxCells);
-    const double wx = extent_.x1 - extent_.x0, wz = extent_.z1 - extent_.z0;
-    size_t nx = 1, nz = 1;
-    if (wx > 0 && wz > 0) {
-        const double ideal = std::sqrt(static_cast<double>(target) * wx / wz);
-        nx = static_cast<size_t>(std::clamp(std::round(ideal), 1.0, static_cast<double>(target)));
-        nz = std::max<size_t>(1, target / nx);
-    } else if (wx > 0) {
-        nx = target;
-    } else if (wz > 0) {
-        nz = target;
-    }
-    ax_ = {extent_.x0, wx > 0 ? static_cast<double>(nx) / wx : 0, nx};
-    az_ = {extent_.z0, wz > 0 ? static_cast<double>(nz) / wz : 0, nz};
+    std::tie(ax_, az_) = grid_axes(extent_.x0, extent_.z0, extent_.x1, extent_.z1, target);
+    const size_t nx = ax_.cells, nz = az_.cells;
 
     // Two passes: count per cell, then fill, so each cell's faces stay in order.
     std::vector<uint32_t> count(nx * nz + 1, 0);

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "player/grid_axis.h"
 #include "scene/types.h"
 
 namespace umo {
@@ -65,12 +66,6 @@ class GroundIndex {
                                          std::vector<uint32_t>& scratch) const;
 
   private:
-    struct Axis {
-        double origin = 0, inv = 0;
-        size_t cells = 1;
-        size_t cell(double v) const;
-    };
-
     void build(const std::vector<Bounds>& bounds, const std::vector<uint32_t>& bounded);
     std::span<const uint32_t> cell_faces(size_t cx, size_t cz) const;
 
@@ -78,7 +73,7 @@ class GroundIndex {
 
     Bounds extent_{0, 0, 0, 0};
     double magnitude_ = 0;  // the largest bounded coordinate
-    Axis ax_, az_;
+    GridAxis ax_, az_;
     std::vector<uint32_t> cell_start_;  // cells in rows of x, one entry more than cells
     std::vector<uint32_t> cell_faces_;
     std::vector<uint32_t> loose_;  // faces without bounds, offered always

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+
+#include "core/sorted_ids.h"
 
 namespace umo {
 
@@ -16,25 +19,7 @@ constexpr double kMaxMagnitude = 1e12;
 constexpr size_t kMaxCellsPerObject = 64;
 constexpr size_t kMaxCells = size_t{1} << 20;
 
-void insert_sorted(std::vector<int32_t>& v, int32_t i) {
-    const auto at = std::lower_bound(v.begin(), v.end(), i);
-    if (at == v.end() || *at != i) v.insert(at, i);
-}
-
-void erase_sorted(std::vector<int32_t>& v, int32_t i) {
-    const auto at = std::lower_bound(v.begin(), v.end(), i);
-    if (at != v.end() && *at == i) v.erase(at);
-}
-
 }  // namespace
-
-// Monotonic in v, so a box and a query whose ranges overlap share a cell.
-size_t GroundObjects::Axis::cell(double v) const {
-    const double t = (v - origin) * inv;
-    if (!(t > 0)) return 0;
-    if (t >= static_cast<double>(cells)) return cells - 1;
-    return static_cast<size_t>(t);
-}
 
 void GroundObjects::clear() {
     *this = GroundObjects();
@@ -119,20 +104,8 @@ void GroundObjects::lay_out() {
     }
     // About one object to a cell, the cells as square as the extent allows.
     const size_t target = std::clamp<size_t>(boxes_, 1, kMaxCells);
-    const double wx = extent.x1 - extent.x0, wz = extent.z1 - extent.z0;
-    size_t nx = 1, nz = 1;
-    if (wx > 0 && wz > 0) {
-        const double ideal = std::sqrt(static_cast<double>(target) * wx / wz);
-        nx = static_cast<size_t>(std::clamp(std::round(ideal), 1.0, static_cast<double>(target)));
-        nz = std::max<size_t>(1, target / nx);
-    } else if (wx > 0) {
-        nx = target;
-    } else if (wz > 0) {
-        nz = target;
-    }
-    ax_ = {extent.x0, wx > 0 ? static_cast<double>(nx) / wx : 0, nx};
-    az_ = {extent.z0, wz > 0 ? static_cast<double>(nz) / wz : 0, nz};
-    cells_.assign(nx * nz, {});
+    std::tie(ax_, az_) = grid_axes(extent.x0, extent.z0, extent.x1, extent.z1, target);
+    cells_.assign(ax_.cells * az_.cells, {});
     always_.clear();
     // In increasing order, so every cell and the always offered stay sorted.
     for (size_t i = 0; i < entries_.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <vector>
+#include "player/grid_axis.h"
 
 namespace umo {
 
@@ -47,11 +48,6 @@ class GroundObjects {
         double magnitude = 0;
         size_t cx0 = 0, cz0 = 0, cx1 = 0, cz1 = 0;  // cells, when boxed and not wide
     };
-    struct Axis {
-        double origin = 0, inv = 0;
-        size_t cells = 1;
-        size_t cell(double v) const;
-    };
 
     Entry& entry(int32_t i);
     void unlink(int32_t i, Entry& e);
@@ -68,7 +64,7 @@ class GroundObjects {
     size_t boxes_ = 0;             // objects placed by their boxes
     size_t laid_out_for_ = 0;      // boxes_ when the grid was laid out
     double magnitude_ = 0;         // the largest magnitude placed since
-    Axis ax_, az_;
+    GridAxis ax_, az_;
     std::vector<std::vector<int32_t>> cells_;  // rows of x; each increasing
 };
 
