@@ -24,9 +24,9 @@ void load_mesh_file(const std::string& path, double scale, TObjekt& o,
     const std::string ext = lower_extension(path);
     if (ext == "obj") {
         const std::vector<uint8_t> bytes = read_file_bytes(path);
-        ObjImport imported = import_obj(
-            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path,
-            {scale, {}});
+        ObjImport imported =
+            import_obj(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                       path, {scale, {}});
         if (notes) {
             for (const ObjUnused& u : imported.unused) {
                 notes->push_back(path + ": line " + std::to_string(u.line) + ": " + u.what +
@@ -36,7 +36,8 @@ void load_mesh_file(const std::string& path, double scale, TObjekt& o,
         take_mesh(imported.object, o);
         return;
     }
-    if (ext != "umo") throw Error(path + ": a mesh is an object file (.umo) or an OBJ model (.obj)");
+    if (ext != "umo")
+        throw Error(path + ": a mesh is an object file (.umo) or an OBJ model (.obj)");
     Random random(0);
     TObjekt file(random);
     file.load(path);

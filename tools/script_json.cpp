@@ -60,7 +60,8 @@ Registry registry_of(ArgKind kind, const GameFile& g) {
 
 Json record_json(const Registry& r, int32_t index) {
     Json j;
-    if (index >= 0 && static_cast<size_t>(index) < r.size) j["name"] = r.name(static_cast<size_t>(index));
+    if (index >= 0 && static_cast<size_t>(index) < r.size)
+        j["name"] = r.name(static_cast<size_t>(index));
     j["index"] = index;
     return j;
 }
@@ -164,7 +165,8 @@ Instruction instruction_from_json(const JsonIn& j, const GameFile& g,
     if (!op) name.fail("an opcode the scripts know (block, key_held, move_x, ...)");
     std::vector<std::string_view> fields;
     for (size_t slot = 1; slot <= op->args.size(); ++slot) {
-        if (op->args[slot - 1] != ArgKind::none) fields.push_back(field_of(op->args[slot - 1], slot));
+        if (op->args[slot - 1] != ArgKind::none)
+            fields.push_back(field_of(op->args[slot - 1], slot));
     }
     j.expect_fields({"op"}, fields);
     ins[0] = op->code;

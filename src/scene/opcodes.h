@@ -85,8 +85,9 @@ struct ScriptKeyName {
     std::string_view name;
 };
 inline constexpr ScriptKeyName kScriptKeyNames[] = {
-    {1, "A"},  {2, "B"},  {3, "C"},           {4, "D"},           {5, "E"},
-    {19, "S"}, {23, "W"}, {40, "mouse_left"}, {41, "mouse_right"},
+    {1, "A"},  {2, "B"},           {3, "C"},
+    {4, "D"},  {5, "E"},           {19, "S"},
+    {23, "W"}, {40, "mouse_left"}, {41, "mouse_right"},
 };
 
 // The number of a named opcode, for code that writes or dispatches on it; a

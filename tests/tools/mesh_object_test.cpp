@@ -99,8 +99,8 @@ TEST(MeshObject, AMeshThatCannotBeReadIsNamedWithItsRecord) {
     write_file(tmp.path() / "good.obj", std::string("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"));
     write_file(tmp.path() / "picture.png", std::string("x"));
     const Json good = player_level(tmp);
-    const Json mesh = {{"mesh", "good.obj"}, {"name", "X"}, {"pos", {0, 0, 0, 0, 0, 0}},
-                       {"texture", 0}};
+    const Json mesh = {
+        {"mesh", "good.obj"}, {"name", "X"}, {"pos", {0, 0, 0, 0, 0, 0}}, {"texture", 0}};
     const struct {
         const char* what;
         std::function<void(Json&)> edit;
@@ -108,7 +108,8 @@ TEST(MeshObject, AMeshThatCannotBeReadIsNamedWithItsRecord) {
     } cases[] = {
         {"missing file", [](Json& o) { o["mesh"] = "none.umo"; },
          "objekte[1].mesh: Cannot open file \"" + tmp.file("none.umo") + "\""},
-        {"bad OBJ", [](Json& o) { o["mesh"] = "bad.obj"; }, "objekte[1].mesh: " + tmp.file("bad.obj") + ": line 2"},
+        {"bad OBJ", [](Json& o) { o["mesh"] = "bad.obj"; },
+         "objekte[1].mesh: " + tmp.file("bad.obj") + ": line 2"},
         {"another kind", [](Json& o) { o["mesh"] = "picture.png"; },
          "objekte[1].mesh: " + tmp.file("picture.png") +
              ": a mesh is an object file (.umo) or an OBJ model (.obj)"},

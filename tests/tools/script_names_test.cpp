@@ -24,9 +24,9 @@ GameFile named_level(Random& random) {
     g.animationen.push_back(std::move(a));
     g.sounds.push_back({"data\\sounds\\gate.wav", ""});
     auto s = std::make_unique<TSkript>();
-    s->code = {{1, 0, 0, 0, 0},    {102, 0, 2, 4, 0}, {101, 23, 0, 0, 0},  {559, 0, 0, 0, 0},
-               {545, 2, 0, 0, 0},  {549, 0, 0, 0, 0}, {532, 3, -5, 0, 0},  {529, 6, 0, 0, 0},
-               {530, 0, 0, 0, 0},  {150, 1, 2, 3, 4}, {1, 7, 0, 0, 0},     {537, 9, 0, 0, 0},
+    s->code = {{1, 0, 0, 0, 0},    {102, 0, 2, 4, 0}, {101, 23, 0, 0, 0}, {559, 0, 0, 0, 0},
+               {545, 2, 0, 0, 0},  {549, 0, 0, 0, 0}, {532, 3, -5, 0, 0}, {529, 6, 0, 0, 0},
+               {530, 0, 0, 0, 0},  {150, 1, 2, 3, 4}, {1, 7, 0, 0, 0},    {537, 9, 0, 0, 0},
                {101, 66, 0, 0, 0}, {538, 1, 0, 0, 1}, {104, -1, 0, 0, 0}};
     g.skripte.push_back(std::move(s));
     return g;
@@ -97,16 +97,18 @@ TEST(ScriptNames, BuildFindsTargetsByNameOrIndex) {
     const Json good = dump(tmp, named_level(random)).json;
     const struct {
         const char* what;
-        Json target;           // given for the move_y instruction's object
-        int32_t index;         // where it points after build
-        const char* warning;   // what build says, if anything
+        Json target;          // given for the move_y instruction's object
+        int32_t index;        // where it points after build
+        const char* warning;  // what build says, if anything
     } cases[] = {
         {"index", 1, 1, ""},
         {"index only", {{"index", 2}}, 2, ""},
         {"name", "Tor", 2, ""},
         {"name only", {{"name", "Tor"}}, 2, ""},
         {"name and index of the same record", {{"name", "Wand"}, {"index", 1}}, 1, ""},
-        {"name moved", {{"name", "Tor"}, {"index", 3}}, 2,
+        {"name moved",
+         {{"name", "Tor"}, {"index", 3}},
+         2,
          "skripte[0].code[6].object: \"Tor\" is objekte[2] now, not 3 as given; the name is "
          "followed"},
     };
@@ -139,7 +141,8 @@ TEST(ScriptNames, BuildRefusesATargetItCannotTell) {
          },
          "skripte[0].code[4].object: 2 records of objekte are named \"Wand\" and 2 is none of "
          "them: give the index of the one meant"},
-        {"two of the name, no index", [](Json& j) { j["skripte"][0]["code"][4]["object"] = "Wand"; },
+        {"two of the name, no index",
+         [](Json& j) { j["skripte"][0]["code"][4]["object"] = "Wand"; },
          "skripte[0].code[4].object: 2 records of objekte are named \"Wand\": give the index"},
         {"sound by a file no sound plays",
          [](Json& j) { j["skripte"][0]["code"][5]["sound"]["name"] = "bell.wav"; },
@@ -149,8 +152,7 @@ TEST(ScriptNames, BuildRefusesATargetItCannotTell) {
         {"unknown key", [](Json& j) { j["skripte"][0]["code"][2]["key"] = "F"; },
          "skripte[0].code[2].key: expected a key the scripts know (A, B, C, D, E, S, W, "
          "mouse_left, mouse_right) or a number"},
-        {"a field of another opcode",
-         [](Json& j) { j["skripte"][0]["code"][4]["amount"] = 3; },
+        {"a field of another opcode", [](Json& j) { j["skripte"][0]["code"][4]["amount"] = 3; },
          "skripte[0].code[4].amount: unknown field"},
         {"an argument left out", [](Json& j) { j["skripte"][0]["code"][6].erase("amount"); },
          "skripte[0].code[6].amount: missing"},

@@ -36,8 +36,8 @@ void check_driven_lights(const GameFile& g, const std::string& level, CheckRepor
             const std::string who = "animationen[" + std::to_string(k) + "] \"" + a.name + "\"";
             if (!a.color.empty()) {
                 color_by += (color_by.empty() ? "" : ", ") + who;
-                color_kept = color_kept || std::find(a.color.begin(), a.color.end(), l.color) !=
-                                               a.color.end();
+                color_kept = color_kept ||
+                             std::find(a.color.begin(), a.color.end(), l.color) != a.color.end();
             }
             if (!a.pos.empty()) {
                 pos_by += (pos_by.empty() ? "" : ", ") + who;
