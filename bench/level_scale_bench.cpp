@@ -19,6 +19,7 @@
 #include "game/ki.h"
 #include "game/vrask.h"
 #include "player/physicengine.h"
+#include "player/walkers.h"
 #include "render/gl_state.h"
 #include "render/orender.h"
 #include "scene/world.h"
@@ -43,9 +44,7 @@ struct LevelSize {
     int faces = 0;           // ground faces
     int ground_objects = 0;  // they are split over this many objects
     int objects = 0;  // level objects in all (at least the ground, walkers and animated ones)
-    // Physics left out of the frame: it reads every level object's ground
-    // flag, and at tens of thousands of objects that sweeps the caches the
-    // other steps would find warm.
+    // Physics left out of the frame, to tell its share from the others'.
     bool physics = true;
 };
 
@@ -163,6 +162,7 @@ Figures run(test::GlTestContext& gl, const fs::path& dir, const LevelSize& size)
     TKI ki(world, platform, orender, vrask, animationaction);
     Tphysicengine physics(world);
     physics.vrask = &vrask;
+    Walkers walkers;  // as the frame loop keeps them
 
     Figures f;
     f.objekte = world.objekte.size();
@@ -172,12 +172,14 @@ Figures run(test::GlTestContext& gl, const fs::path& dir, const LevelSize& size)
         const double animation = ms_since(t);
         player.pos[0] += (n % 40 < 20) ? 0.02 : -0.02;  // the player walks to and fro
         t = Clock::now();
-        for (size_t ac = 0; size.physics && ac < world.objekte.size(); ++ac) {
-            if (ac != 0 && !world.objekte[ac]->wall) continue;
-            const auto i = static_cast<int32_t>(ac);
+        const auto step = [&](int32_t i) {
             physics.Height(i);
             physics.jumper(i);
             physics.back(i);
+        };
+        if (size.physics) {
+            step(0);
+            for (const int32_t i : walkers.of(world)) step(i);
         }
         const double phys = ms_since(t);
         t = Clock::now();

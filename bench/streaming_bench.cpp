@@ -3,7 +3,8 @@
 // the end of the pack, and the main thread's time for the upload step
 // (texture creation plus the rebuild of display lists). Then the upload's
 // main-thread time in sectors of growing size where one object uses the
-// streamed set: it should not grow with the sector.
+// streamed set: it should not grow with the sector. Last, the step with
+// nothing to stream in levels of growing size: it should not grow at all.
 
 #include <GL/gl.h>
 #include <stdlib.h>
@@ -163,6 +164,7 @@ class Bench {
     Timing stream(int k) {
         TObjekt& o = *world_.objekte[static_cast<size_t>(k) + 1];
         o.sector = 0;
+        world_.objekt_flagged(k + 1);
         Timing timing;
         const Clock::time_point requested = Clock::now();
         streamer_->Nachlader();
@@ -175,6 +177,7 @@ class Bench {
         timing.request_to_upload_ms = ms_since(requested);
         if (!world_.texturen[static_cast<size_t>(k)]->active) throw std::runtime_error("no upload");
         o.sector = kFarSector;
+        world_.objekt_flagged(k + 1);
         streamer_->Nachlader();
         return timing;
     }
@@ -220,6 +223,51 @@ void report_sector_sizes(const std::vector<std::vector<uint8_t>>& pictures) {
     for (const int triangles : {4000, 40000}) report_sector({10, triangles}, pictures);
 }
 
+// A level of objects level objects over 100 sectors, a pack set for each
+// sector; the sets of the player's window are streamed in and no other is,
+// so that the step finds nothing to do.
+double idle_step_ms(int objects) {
+    constexpr int kSectors = 100;
+    FakePlatform platform;
+    World world;
+    TORender orender(world, platform);
+    world.add_objekt().name = "player";
+    for (int s = 0; s < kSectors; ++s) {
+        TTexture& t = world.add_texture();
+        t.pfad1 = "t" + std::to_string(s) + ".jpg";
+    }
+    for (int i = 0; i < objects; ++i) {
+        TObjekt& o = world.add_objekt();
+        o.sector = i % kSectors;
+        o.texture = o.sector;
+        o.name = "o" + std::to_string(i);
+    }
+    world.max_sector = kSectors - 1;
+    world.current_sector = 50;
+    for (int s = 48; s <= 52; ++s) world.texturen[static_cast<size_t>(s)]->active = true;
+    world.have_texture_pack = true;
+    world.stream_state = 0;
+    const TempDir dir;
+    TextureStreamer streamer(world, platform, orender, dir.path(),
+                             static_cast<int32_t>(world.objekte.size()));
+    streamer.Nachlader();
+    if (world.stream_state != 0) throw std::runtime_error("the idle step started a request");
+    int steps = 0;
+    const Clock::time_point start = Clock::now();
+    while (steps < 20 || ms_since(start) < 300) {
+        streamer.Nachlader();
+        ++steps;
+    }
+    return ms_since(start) / steps;
+}
+
+void report_idle_steps() {
+    std::printf("streaming step with nothing to stream (the sector unchanged):\n");
+    for (const int objects : {5000, 20000, 50000}) {
+        std::printf("  %6d objects: %10.6f ms per step\n", objects, idle_step_ms(objects));
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -239,5 +287,6 @@ int main() {
         bench.report_parts();
     }
     report_sector_sizes(pictures);
+    report_idle_steps();
     return 0;
 }

@@ -7,8 +7,8 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libopenal-dev libopenal1 libjpeg-dev libpng-dev nlohmann-json3-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
-  libgtest-dev googletest
-  clang-14 clang-format-14
+  libgtest-dev googletest ninja-build
+  clang-14 clang-format-14 clang-tidy-14
   xvfb xauth xdotool x11-utils imagemagick xfonts-base
 )
 

@@ -10,9 +10,7 @@ if [ $# -gt 1 ]; then
     exit 2
 fi
 build="$root/build"
-bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"${JOBS:-$(nproc)}" --target umo-runtime umo-tool
+TARGETS="umo-runtime umo-tool" bash "$root/scripts/build.sh" "$build"
 if [ $# = 1 ]; then
     game="$1"
 else

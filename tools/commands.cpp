@@ -65,7 +65,7 @@ int usage(const ToolArgs& args, std::ostream& out, std::ostream& err, const char
 
 // The commands without options take none: "-x" is a mistake, not a file.
 bool takes_options(const Command& c) {
-    return c.run == command_timedemo || c.run == command_shot;
+    return c.run == command_timedemo || c.run == command_shot || c.run == command_import_obj;
 }
 
 const std::string* unknown_option(const ToolArgs& args) {

@@ -34,13 +34,14 @@ std::string absolute_dir(const std::string& dir) {
 
 }  // namespace
 
-LevelRun::LevelRun(const std::string& game_dir, int32_t width, int32_t height, InputRecord input)
+LevelRun::LevelRun(const std::string& game_dir, int32_t width, int32_t height,
+                   const InputRecord& input)
     : screen_(width, height),
       replay_(screen_, input, first_tick(input)),
       form_(replay_, absolute_dir(game_dir)) {
     form_.world().random = Random(input.seed);
     form_.FormCreate();
-    if (!replay_.has_idle_handler()) {
+    if (!form_.world().game_running) {
         std::string why = "the start-up stopped";
         if (!replay_.message_boxes.empty()) why = replay_.message_boxes.back().text;
         throw Error(game_dir + ": the level does not start: " + why);

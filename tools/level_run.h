@@ -22,7 +22,7 @@ class LevelRun {
     // Starts the level in game_dir at width x height; with an empty record the
     // random seed is that record's (0) and the clock starts at a fixed tick.
     // Fails, naming the directory, when the level does not start.
-    LevelRun(const std::string& game_dir, int32_t width, int32_t height, InputRecord input);
+    LevelRun(const std::string& game_dir, int32_t width, int32_t height, const InputRecord& input);
 
     // One frame, as the message loop runs it. False when the window has
     // closed (Escape in a recorded run).

@@ -10,6 +10,7 @@
 #include "frame_capture.h"
 #include "level_run.h"
 #include "png_writer.h"
+#include "render/orender.h"
 #include "scene/objekt.h"
 #include "tool_options.h"
 
@@ -25,7 +26,7 @@ constexpr double kPitchLimit = 80.0;
 
 const char* const kUsage =
     "usage: umo-tool shot GAME_DIR OUT.png [--at X,Y,Z] [--look YAW,PITCH] [--size WxH] "
-    "[--frames N] [--input FILE]\n";
+    "[--frames N] [--input FILE] [--no-culling]\n";
 
 const char* const kHelp =
     "Renders the level in GAME_DIR offscreen with the runtime's own start-up, frames and\n"
@@ -38,6 +39,8 @@ const char* const kHelp =
     "  --input FILE      replay the input that UMO_RECORD=FILE wrote during a run (its seed,\n"
     "                    clock, keys and mouse), as timedemo does: the picture at frame N\n"
     "                    of the recording\n"
+    "  --no-culling      draw every object, also those that cannot reach the screen\n"
+    "                    (the picture is the same)\n"
     "Without --at, --look and --input the picture shows the player's start.\n";
 
 // Teleports the player: its last accepted place and its ground height move
@@ -71,7 +74,8 @@ void turn_player(TObjekt& player, MouseLook& look, const std::vector<double>& an
 }  // namespace
 
 int command_shot(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    const ToolOptions o(args, {"--at", "--look", "--size", "--frames", "--input"}, {});
+    const ToolOptions o(args, {"--at", "--look", "--size", "--frames", "--input"},
+                        {"--no-culling"});
     if (o.help()) {
         out << kUsage << kHelp;
         return 0;
@@ -99,6 +103,7 @@ int command_shot(const ToolArgs& args, std::ostream& out, std::ostream& err) {
 
     LevelRun run(game_dir, size[0], size[1], std::move(input));
     run.print_messages(err);
+    run.form().orender()->view_culling = !o.has("--no-culling");
     if (at) place_player(run.player(), *at);
     if (look) turn_player(run.player(), *run.form().mouse_look(), *look);
 

@@ -1,10 +1,14 @@
 #include "app/error_report.h"
 
+#include <iostream>
+
 #include "platform/platform.h"
 
 namespace umo {
 
 void report_error(Platform& platform, const std::exception& e) {
+    // A player who started the program from a terminal reads it there too.
+    std::cerr << "Vrask: " << e.what() << std::endl;
     platform.message_box("Vrask", e.what());
 }
 

@@ -29,11 +29,18 @@ void TForm2::FormCreate() {
     world_.game_running = false;
     platform_.set_mouse_move_handler([this] { FormMouseMove(); });
     // After a failed start-up the window stays, showing the loading screen,
-    // until it is closed.
+    // until it is closed: by the window system, or by Escape as in play.
     if (!run_reporting_errors(platform_, [this] { startup(); })) {
         show_loading_screen();
         paint_loading_screen();
+        platform_.set_idle_handler([this](bool& done) { watch_escape(done); });
     }
+}
+
+void TForm2::watch_escape(bool& done) {
+    // No frame runs: the loop waits for the next message before looking again.
+    done = true;
+    if (platform_.key_down(Key::Escape)) platform_.close_window();
 }
 
 void TForm2::set_label(const std::string& text) {
@@ -115,18 +122,20 @@ void TForm2::startup() {
     compiler_->run(0);
     platform_.set_idle_handler([this](bool& done) { run_frame(done); });
     world_.game_running = true;
-    platform_.set_cursor_pos(world_.screen_w / 2, world_.screen_h / 2);
+    mouse_look_->put_cursor_at_centre();
     world_.stream_state = 0;
 }
 
 void TForm2::physics_step() {
-    for (size_t ac = 0; ac < world_.objekte.size(); ++ac) {
-        if ((ac == 0 && world_.life >= 0) || world_.objekte[ac]->wall) {
-            const auto i = static_cast<int32_t>(ac);
-            physicengine_->Height(i);
-            physicengine_->jumper(i);
-            physicengine_->back(i);
-        }
+    const auto step = [this](int32_t ac) {
+        physicengine_->Height(ac);
+        physicengine_->jumper(ac);
+        physicengine_->back(ac);
+    };
+    if (world_.objekte.empty()) return;
+    if (world_.life >= 0 || world_.objekte[0]->wall) step(0);
+    for (const int32_t ac : walkers_.of(world_)) {
+        if (world_.objekte[static_cast<size_t>(ac)]->wall) step(ac);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/mouse_look.h"
 #include "app/step_timer.h"
+#include "player/walkers.h"
 #include "scene/world.h"
 
 namespace umo {
@@ -54,6 +55,8 @@ class TForm2 {
     void open_window();
     void show_loading_screen();
     void paint_loading_screen();
+    // The idle handler after a failed start-up: Escape ends the program.
+    void watch_escape(bool& done);
     void load_fonts();
     void physics_step();
     void sway_weapon();
@@ -74,6 +77,7 @@ class TForm2 {
     World world_;
     std::unique_ptr<TAnimationAction> animationaction_;
     std::unique_ptr<Tphysicengine> physicengine_;
+    Walkers walkers_;
     std::unique_ptr<MouseLook> mouse_look_;
     std::unique_ptr<TORender> orender_;
     std::unique_ptr<TTasten> tasten_;

@@ -16,6 +16,9 @@ constexpr float kPitchLimit = 80.0f;
 constexpr double kSwayStep = 0.6;
 constexpr double kSwayLimit = 10.0;
 constexpr double kSwayRest = 0.01;
+// The screen the levels' start views were made on.
+constexpr int32_t kAuthorScreenW = 1920;
+constexpr int32_t kAuthorScreenH = 1080;
 
 // Distance between two cursor coordinates; 64-bit so no pair can overflow.
 double pixels_between(int32_t a, int32_t b) {
@@ -46,6 +49,14 @@ void MouseLook::keep_in_band(int32_t x, int32_t y) {
     if (x >= cx + 99) platform_.set_cursor_pos(at(cx - 99), y);
     if (y < cy - 100) platform_.set_cursor_pos(x, at(cy + 99));
     if (y >= cy + 100) platform_.set_cursor_pos(x, at(cy - 99));
+}
+
+void MouseLook::put_cursor_at_centre() {
+    const int32_t cx = world_.screen_w / 2;
+    const int32_t cy = world_.screen_h / 2;
+    platform_.set_cursor_pos(cx, cy);
+    last_mouse_x = cx - kAuthorScreenW / 2;
+    last_mouse_y = cy - kAuthorScreenH / 2;
 }
 
 void MouseLook::FormMouseMove() {

@@ -27,6 +27,11 @@ class MouseLook {
     int32_t last_mouse_x = 0;
     int32_t last_mouse_y = 0;
 
+    // Start-up's last word on the cursor: puts it at the screen centre. The
+    // first step then measures from the corner of a 1920 x 1080 screen
+    // centred on this one, so that it turns to the view a level's author saw
+    // on that screen (yaw 270, pitch 0) whatever the size of this one.
+    void put_cursor_at_centre();
     // One mouse-look step; nothing while the game is not running.
     void FormMouseMove();
     // One sway step of the frame. part9 is the weapon part that sways (null

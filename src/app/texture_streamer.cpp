@@ -12,13 +12,17 @@
 namespace umo {
 
 TextureStreamer::TextureStreamer(World& world, Platform& platform, TORender& orender,
-                                 std::string program_dir, int32_t ob_l)
+                                 const std::string& program_dir, int32_t ob_l)
     : world_(world),
       platform_(platform),
       orender_(orender),
       pack_path_(program_file(program_dir, "\\textures.ums")),
-      ob_l_(ob_l) {
+      ob_l_(ob_l),
+      index_(ob_l) {
     for (int32_t i = 1; i < level_end(); ++i) record_list(i);
+    for (size_t t = 0; t < world_.texturen.size(); ++t) {
+        if (world_.texturen[t]->active) active_.push_back(static_cast<int32_t>(t));
+    }
 }
 
 TextureStreamer::~TextureStreamer() {
@@ -41,9 +45,14 @@ void TextureStreamer::join_thread() {
 void TextureStreamer::Nachlader() {
     // Without a pack every texture was loaded from its own file at start-up.
     if (!world_.have_texture_pack) return;
+    const bool changed = index_.update(world_);
     if (world_.stream_state == 2) upload();
     if (world_.stream_state != 0) return;
-    if (!request()) release();
+    // What the last step found nothing to do in is still so.
+    if (quiet_ && !changed) return;
+    quiet_ = false;
+    if (request()) return;
+    quiet_ = !release();
 }
 
 void TextureStreamer::start_texture_thread() {
@@ -76,6 +85,7 @@ bool TextureStreamer::hand_off(const Platform::Handler& call) {
 
 void TextureStreamer::picture_ready() {
     world_.stream_state = 2;
+    quiet_ = false;
 }
 
 void TextureStreamer::decode_failed() {
@@ -85,6 +95,7 @@ void TextureStreamer::decode_failed() {
         failed_[t] = true;
     }
     world_.stream_state = 0;
+    quiet_ = false;
 }
 
 bool TextureStreamer::failed(int32_t texture) const {
@@ -95,6 +106,10 @@ bool TextureStreamer::failed(int32_t texture) const {
 bool TextureStreamer::in_window(int32_t sector) const {
     const int64_t s = sector;
     return s >= int64_t{world_.current_sector} - 2 && s <= int64_t{world_.current_sector} + 2;
+}
+
+bool TextureStreamer::far(int32_t sector) const {
+    return sector >= 0 && sector <= world_.max_sector && !in_window(sector);
 }
 
 int32_t TextureStreamer::level_end() const {

@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "app/texture_streamer_index.h"
 #include "platform/platform.h"
 #include "render/list_inputs.h"
 
@@ -25,14 +27,20 @@ struct World;
 // the display-list rebuilds on the main thread, and the release of the sets
 // only far sectors use. The sets whose first path has no pack entry were
 // loaded from their own files and are left alone.
+//
+// A step reads only the objects of the window's sectors and the users of
+// the sets it uploads or releases; a step after one that found nothing to
+// do, with nothing it reads changed since, reads nothing. It relies on the
+// world's announcements of sectors, sets and wall flags, and on being the
+// only writer of the sets' names and active flags once it exists.
 class TextureStreamer {
   public:
     // ob_l is the first object the game module appended: streaming looks only
     // at the level's objects 1 .. ob_l - 1. Their lists must have been
     // compiled from them as they are now (start-up compiles them just
     // before); from then on only the streamer compiles them.
-    TextureStreamer(World& world, Platform& platform, TORender& orender, std::string program_dir,
-                    int32_t ob_l);
+    TextureStreamer(World& world, Platform& platform, TORender& orender,
+                    const std::string& program_dir, int32_t ob_l);
     // Waits for a running decode. A thread already waiting for its hand-over
     // is released by the window closing; if the window is still open it is
     // closed here, since the streamer only goes with the main window.
@@ -66,20 +74,22 @@ class TextureStreamer {
   private:
     void upload();
     bool request();
-    void release();
+    // False when it released nothing.
+    bool release();
 
     using NameSet = std::unordered_set<std::string_view>;
 
     // A level object's list as the streamer last saw it compiled.
     struct CompiledList {
         uint32_t list = 0;
+        int32_t texture = 0;  // the set it was compiled with
         ListInputs inputs;
     };
 
     bool in_window(int32_t sector) const;
+    bool far(int32_t sector) const;
     int32_t level_end() const;
     TTexture* streamed_set(int32_t texture) const;
-    std::vector<bool> sets_used_in_window() const;
     static void add_targets(const std::vector<std::unique_ptr<TAnimation>>& animations,
                             NameSet& names);
 
@@ -87,7 +97,8 @@ class TextureStreamer {
     const CompiledList* recorded(int32_t i) const;
     bool list_is_current(int32_t i, const NameSet& reshaped) const;
     void rebuild(int32_t i);
-    void rebuild_binders(std::vector<uint32_t> names);
+    // Of the objects given, those whose lists may bind one of the names.
+    void rebuild_binders(std::vector<uint32_t> names, std::vector<int32_t> objects);
     void join_thread();
 
     World& world_;
@@ -97,6 +108,11 @@ class TextureStreamer {
     const int32_t ob_l_;
     std::vector<bool> failed_;
     std::vector<CompiledList> compiled_;  // by object index
+    // The objects whose lists were compiled with each set.
+    std::unordered_map<int32_t, std::vector<int32_t>> compiled_with_;
+    StreamIndex index_;
+    std::vector<int32_t> active_;  // the sets active, in increasing order
+    bool quiet_ = false;           // the last request and release did nothing
 
     // Shared with the decoding thread.
     std::mutex hand_off_mutex_;

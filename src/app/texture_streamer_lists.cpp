@@ -18,8 +18,16 @@ void TextureStreamer::add_targets(const std::vector<std::unique_ptr<TAnimation>>
 
 void TextureStreamer::record_list(int32_t i) {
     const TObjekt& o = *world_.objekte[static_cast<size_t>(i)];
-    if (compiled_.size() <= static_cast<size_t>(i)) compiled_.resize(static_cast<size_t>(i) + 1);
-    compiled_[static_cast<size_t>(i)] = CompiledList{o.list, list_inputs(world_, o)};
+    if (compiled_.size() <= static_cast<size_t>(i)) {
+        compiled_.resize(static_cast<size_t>(i) + 1);
+    } else {
+        std::vector<int32_t>& users = compiled_with_[compiled_[static_cast<size_t>(i)].texture];
+        const auto at = std::lower_bound(users.begin(), users.end(), i);
+        if (at != users.end() && *at == i) users.erase(at);
+    }
+    compiled_[static_cast<size_t>(i)] = CompiledList{o.list, o.texture, list_inputs(world_, o)};
+    std::vector<int32_t>& users = compiled_with_[o.texture];
+    users.insert(std::lower_bound(users.begin(), users.end(), i), i);
 }
 
 const TextureStreamer::CompiledList* TextureStreamer::recorded(int32_t i) const {
@@ -41,11 +49,15 @@ void TextureStreamer::rebuild(int32_t i) {
     record_list(i);
 }
 
-void TextureStreamer::rebuild_binders(std::vector<uint32_t> names) {
+void TextureStreamer::rebuild_binders(std::vector<uint32_t> names, std::vector<int32_t> objects) {
     std::sort(names.begin(), names.end());
+    std::sort(objects.begin(), objects.end());
+    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
     // GL hands a deleted name out again: no list may keep binding one.
-    for (int32_t i = 1; i < level_end(); ++i) {
-        if (world_.objekte[static_cast<size_t>(i)]->list == 0) continue;
+    for (const int32_t i : objects) {
+        if (i < 1 || i >= level_end() || world_.objekte[static_cast<size_t>(i)]->list == 0) {
+            continue;
+        }
         const CompiledList* c = recorded(i);
         if (!c || c->inputs.binds_any_of(names)) rebuild(i);
     }

@@ -35,10 +35,6 @@ struct Chunks {
     std::optional<std::span<const uint8_t>> data;
 };
 
-[[noreturn]] void fail(const std::string& name, const std::string& what) {
-    throw Error("\"" + name + "\" " + what);
-}
-
 bool is_riff_wave(std::span<const uint8_t> file) {
     return file.size() >= 12 && is_id(file.subspan(0, 4), "RIFF") &&
            is_id(file.subspan(8, 4), "WAVE");
@@ -149,10 +145,10 @@ const char* wav_format_name(WavFormat format) {
 WavResult read_wav(std::span<const uint8_t> file, const std::string& name) {
     if (!is_riff_wave(file)) return refuse(name, "It is not a RIFF WAVE file.");
     const Chunks chunks = walk_chunks(file);
-    if (!chunks.fmt) fail(name, "has no \"fmt \" chunk.");
+    if (!chunks.fmt) return refuse(name, "It has no \"fmt \" chunk.");
     if (chunks.fmt->bytes.size() < kFmtSize) {
-        fail(name, "chunk \"fmt \" at byte " + std::to_string(chunks.fmt->offset) +
-                       " is shorter than 16 bytes.");
+        return refuse(name, "Its \"fmt \" chunk at byte " + std::to_string(chunks.fmt->offset) +
+                                " is shorter than 16 bytes.");
     }
     Format format;
     if (const auto reason = read_format(chunks.fmt->bytes, format)) return refuse(name, *reason);

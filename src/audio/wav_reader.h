@@ -41,9 +41,9 @@ struct WavResult {
 
 // Reads a whole WAV file held in memory; name is the file named in messages.
 // A chunk that runs past the end ends the walk (a cut-off "data" chunk keeps
-// the whole frames present). A missing or short "fmt " chunk fails with an
-// Error naming the file; a file that is not RIFF/WAVE and compressed or
-// otherwise unplayable sample formats are refused.
+// the whole frames present). A file that is not RIFF/WAVE, a missing or
+// short "fmt " chunk and compressed or otherwise unplayable sample formats
+// are refused: the sound shows the box and plays silent.
 WavResult read_wav(std::span<const uint8_t> file, const std::string& name);
 
 // Reads the file at path; messages and the file-open error name shown_name.

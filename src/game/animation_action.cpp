@@ -53,8 +53,12 @@ void TAnimationAction::action() {
         if (!advance(a) || !find_segment(a, a.frame, s)) continue;
         for (const int32_t i : targets_.objekte(a.objekt)) {
             TObjekt& o = *world_.objekte[static_cast<size_t>(i)];
+            const double x = o.pos[0], z = o.pos[2];
+            const uint32_t mesh = o.mesh_serial;
             if (a.art == 1) apply_transform(a, s, o);
             if (a.art == 2) apply_mesh(a, s, o);
+            // NaN never equals itself: it is announced, which is never wrong.
+            if (o.pos[0] != x || o.pos[2] != z || o.mesh_serial != mesh) world_.objekt_moved(i);
         }
         for (const int32_t i : targets_.lichter(a.objekt)) {
             apply_light(a, s, *world_.lichter[static_cast<size_t>(i)]);
@@ -68,7 +72,10 @@ void TAnimationAction::vrask_action(int32_t x) {
     AnimationSegment s;
     if (!advance(a) || !find_segment(a, a.frame, s)) return;
     for (const int32_t i : targets_.objekte(a.objekt)) {
-        apply_mesh(a, s, *world_.objekte[static_cast<size_t>(i)]);
+        TObjekt& o = *world_.objekte[static_cast<size_t>(i)];
+        const uint32_t mesh = o.mesh_serial;
+        apply_mesh(a, s, o);
+        if (o.mesh_serial != mesh) world_.objekt_moved(i);
     }
 }
 

@@ -116,6 +116,7 @@ void TKI::moveEnemy(int32_t x) {
         z->pos[0] += kWalkStep * s;
         z->pos[2] += kWalkStep * c;
     }
+    world_.objekt_moved(x);
 }
 
 }  // namespace umo

@@ -28,11 +28,11 @@ TVrask::TVrask(World& world, Platform& platform, TORender& orender, AudioDevice&
 }
 
 TObjekt& TVrask::weapon_part(int32_t k) const {
-    return *world_.objekte.at(static_cast<size_t>(ob_l + k));
+    return *world_.objekte.at(static_cast<size_t>(ob_l) + static_cast<size_t>(k));
 }
 
 TAnimation& TVrask::weapon_animation(int32_t i) const {
-    return *world_.animationen.at(static_cast<size_t>(anim_l + i));
+    return *world_.animationen.at(static_cast<size_t>(anim_l) + static_cast<size_t>(i));
 }
 
 std::string TVrask::data_name(const std::string& folder, const std::string& file) {

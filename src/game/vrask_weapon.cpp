@@ -43,7 +43,10 @@ void TVrask::shoot_gun() {
 }
 
 void TVrask::diverses() {
-    weapon_part(0).setpos(kBarrelX, kBarrelY, kBarrelZ);
+    TObjekt& barrel = weapon_part(0);
+    const bool moves = barrel.pos[0] != kBarrelX || barrel.pos[2] != kBarrelZ;
+    barrel.setpos(kBarrelX, kBarrelY, kBarrelZ);
+    if (moves) world_.objekt_moved(ob_l);
     fire_held = platform_.key_down(Key::MouseLeft);
 }
 

@@ -40,6 +40,9 @@ void TVrask::place_zombies(const std::vector<int32_t>& markers) {
         // One of the three materials appended next.
         zombie.texture =
             static_cast<int32_t>(world_.texturen.size()) + world_.random.below(kZombieMaterials);
+        world_.objekt_flagged(markers[n]);
+        world_.objekt_flagged(ob_l2 + static_cast<int32_t>(n));
+        world_.objekt_moved(ob_l2 + static_cast<int32_t>(n));
     }
 }
 

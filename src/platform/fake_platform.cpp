@@ -64,6 +64,7 @@ void FakePlatform::run_message_loop() {
 
 void FakePlatform::wait_with_messages(int32_t ms) {
     if (ms > 0) waits_ms += ms;
+    waits.push_back(ms);
     if (paint_) paint_();
     if (on_wait) on_wait();
 }

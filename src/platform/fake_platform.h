@@ -48,6 +48,7 @@ class FakePlatform : public Platform {
     std::vector<CursorPos> cursor_moves;  // every set_cursor_pos
     int swaps = 0;
     int waits_ms = 0;
+    std::vector<int32_t> waits;  // every wait_with_messages, in order
     bool window_shown = false;
     bool cursor_hidden = false;
     bool last_done = true;

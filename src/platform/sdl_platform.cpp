@@ -110,6 +110,12 @@ void SdlPlatform::create_gl_context() {
 
 void SdlPlatform::swap_buffers() {
     SDL_GL_SwapWindow(window_);
+    // Only the game's frames are paced and tell whether the swap waits; the
+    // loading screen repaints whenever loading lets it.
+    if (!in_frame_) {
+        pacer_.swap_outside_frames();
+        return;
+    }
     const uint64_t wait = pacer_.wait_after_swap(monotonic_ns());
     if (wait > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
 }
@@ -227,7 +233,9 @@ void SdlPlatform::run_message_loop() {
         if (quit_) break;
         if (idle_) {
             bool done = false;
+            in_frame_ = true;
             idle_(done);
+            in_frame_ = false;
             wait_for_message = done;
         }
         calls_.run_pending();

@@ -63,6 +63,8 @@ class SdlPlatform : public Platform {
 
     // Set up again with the GL context, once the swap interval is known.
     SwapPacer pacer_{0, false};
+    // The idle handler (a game frame) is running.
+    bool in_frame_ = false;
 
     Handler mouse_move_, paint_;
     IdleHandler idle_;

@@ -35,13 +35,21 @@ size_t GroundIndex::Axis::cell(double v) const {
     return static_cast<size_t>(t);
 }
 
-GroundIndex::GroundIndex(const TObjekt& g)
+MeshStamp::MeshStamp(const TObjekt& g)
     : owner_(&g),
       serial_(g.mesh_serial),
       point_count_(g.punkte.size()),
       face_count_(g.flache.size()),
       points_(g.punkte.data()),
-      faces_(g.flache.data()) {
+      faces_(g.flache.data()) {}
+
+bool MeshStamp::of(const TObjekt& g) const {
+    return owner_ == &g && serial_ == g.mesh_serial && point_count_ == g.punkte.size() &&
+           face_count_ == g.flache.size() && points_ == g.punkte.data() &&
+           faces_ == g.flache.data();
+}
+
+GroundIndex::GroundIndex(const TObjekt& g) : stamp_(g) {
     std::vector<Bounds> bounds;
     std::vector<uint32_t> bounded;
     for (size_t j = 0; j < g.flache.size(); ++j) {
@@ -67,10 +75,8 @@ GroundIndex::GroundIndex(const TObjekt& g)
     build(bounds, bounded);
 }
 
-bool GroundIndex::made_from(const TObjekt& g) const {
-    return owner_ == &g && serial_ == g.mesh_serial && point_count_ == g.punkte.size() &&
-           face_count_ == g.flache.size() && points_ == g.punkte.data() &&
-           faces_ == g.flache.data();
+bool GroundIndex::offers_always(const TObjekt& g) const {
+    return !loose_.empty() || !usable(g.pos[0]) || !usable(g.pos[2]);
 }
 
 void GroundIndex::build(const std::vector<Bounds>& bounds, const std::vector<uint32_t>& bounded) {
@@ -145,7 +151,7 @@ std::span<const uint32_t> GroundIndex::candidates(const TObjekt& g, double px, d
     const double gx = g.pos[0], gz = g.pos[2];
     if (!usable(gx) || !usable(gz)) {
         // Far beyond any level: no bounds can be trusted, every face is tried.
-        scratch.resize(face_count_);
+        scratch.resize(g.flache.size());
         std::iota(scratch.begin(), scratch.end(), 0u);
         return scratch;
     }

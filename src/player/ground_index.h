@@ -10,6 +10,23 @@ namespace umo {
 
 struct TObjekt;
 
+// A mesh as it stood: its owner, the serial its writers move on, and where
+// and how long its point and face lists were. A mesh that no longer matches
+// has been written since.
+class MeshStamp {
+  public:
+    MeshStamp() = default;
+    explicit MeshStamp(const TObjekt& g);
+    bool of(const TObjekt& g) const;
+
+  private:
+    const TObjekt* owner_ = nullptr;
+    uint32_t serial_ = 0;
+    size_t point_count_ = 0, face_count_ = 0;
+    const realo* points_ = nullptr;
+    const Face* faces_ = nullptr;
+};
+
 // The faces of one ground object that may lie under a point, found through a
 // uniform grid over the x-z plane in the object's own coordinates: the
 // physics places a mesh by its position only, so the grid stays valid while
@@ -27,7 +44,20 @@ class GroundIndex {
     explicit GroundIndex(const TObjekt& g);
 
     // Whether this index was built from g's present mesh.
-    bool made_from(const TObjekt& g) const;
+    bool made_from(const TObjekt& g) const { return stamp_.of(g); }
+
+    struct Bounds {
+        double x0, z0, x1, z1;
+    };
+    // Whether every query is offered faces (a face without bounds, or an
+    // object placed beyond any level), so that bounds cannot tell.
+    bool offers_always(const TObjekt& g) const;
+    // Whether some query may be offered a face: there is a bounded face.
+    bool has_bounds() const { return !cell_start_.empty(); }
+    // The x-z bounds of the bounded faces in the object's coordinates, and
+    // the largest of their magnitudes.
+    const Bounds& extent() const { return extent_; }
+    double magnitude() const { return magnitude_; }
 
     // The faces of g that may hold the world point (px, pz) in their x-z
     // projection, in increasing order. The result may live in scratch.
@@ -35,9 +65,6 @@ class GroundIndex {
                                          std::vector<uint32_t>& scratch) const;
 
   private:
-    struct Bounds {
-        double x0, z0, x1, z1;
-    };
     struct Axis {
         double origin = 0, inv = 0;
         size_t cells = 1;
@@ -47,12 +74,7 @@ class GroundIndex {
     void build(const std::vector<Bounds>& bounds, const std::vector<uint32_t>& bounded);
     std::span<const uint32_t> cell_faces(size_t cx, size_t cz) const;
 
-    // What the index was built from.
-    const TObjekt* owner_;
-    uint32_t serial_;
-    size_t point_count_, face_count_;
-    const realo* points_;
-    const Face* faces_;
+    MeshStamp stamp_;  // what the index was built from
 
     Bounds extent_{0, 0, 0, 0};
     double magnitude_ = 0;  // the largest bounded coordinate

@@ -1,6 +1,8 @@
 #include "player/physicengine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 #include "game/vrask.h"
 #include "player/ground_index.h"
@@ -21,6 +23,9 @@ constexpr double kFollow = 0.1;
 // The vertical ray starts this far below the origin; a miss counts as a hit here.
 constexpr double kRayStart = -500.0;
 constexpr double kNoGround = -5000.0;
+// Building a mesh's face index costs about five scans of its faces: a frame
+// with more lookups than this builds a changed mesh's index at once.
+constexpr int32_t kLookupsPerBuild = 6;
 
 // The world position of face corner k of g, or false when the corner names a
 // point that g does not have.
@@ -51,12 +56,82 @@ int32_t Tphysicengine::ground_end() const {
     return vrask != nullptr ? std::clamp(vrask->ob_l, 0, count) : count;
 }
 
-const GroundIndex& Tphysicengine::index_of(int32_t gi, const TObjekt& g) {
-    const auto i = static_cast<size_t>(gi);
-    if (ground_index_.size() <= i) ground_index_.resize(world_.objekte.size());
-    std::unique_ptr<GroundIndex>& index = ground_index_[i];
-    if (!index || !index->made_from(g)) index = std::make_unique<GroundIndex>(g);
-    return *index;
+void Tphysicengine::begin_lookup(int32_t ac) {
+    if (frame_ == 0 || ac <= last_ac_) {
+        ++frame_;
+        lookups_last_frame_ = lookups_;
+        lookups_ = 0;
+    }
+    last_ac_ = ac;
+    ++lookups_;
+}
+
+void Tphysicengine::catch_up() {
+    if (changes_.read(world_, [this](int32_t gi) { place(gi); })) return;
+    ground_.clear();
+    for (size_t gi = 1; gi < world_.objekte.size(); ++gi) place(static_cast<int32_t>(gi));
+}
+
+void Tphysicengine::place(int32_t gi) {
+    const TObjekt& g = *world_.objekte[static_cast<size_t>(gi)];
+    if (meshes_.size() <= static_cast<size_t>(gi)) meshes_.resize(world_.objekte.size());
+    if (!g.boden) {
+        ground_.remove(gi);
+        return;
+    }
+    GroundMesh& m = meshes_[static_cast<size_t>(gi)];
+    if (m.index && !m.index->made_from(g)) {
+        mark_changed(gi, m, g);
+        return;
+    }
+    if (!m.index) m.index = std::make_unique<GroundIndex>(g);
+    place_by_index(gi, g, *m.index);
+}
+
+void Tphysicengine::place_by_index(int32_t gi, const TObjekt& g, const GroundIndex& index) {
+    if (index.offers_always(g)) {
+        ground_.offer_always(gi);
+    } else if (!index.has_bounds()) {
+        ground_.remove(gi);  // no face to offer
+    } else {
+        const GroundIndex::Bounds& e = index.extent();
+        const double gx = g.pos[0], gz = g.pos[2];
+        ground_.place(gi, {gx + e.x0, gz + e.z0, gx + e.x1, gz + e.z1},
+                      std::abs(gx) + std::abs(gz) + index.magnitude());
+    }
+}
+
+// Until it is built again the mesh has no bounds to go by.
+void Tphysicengine::mark_changed(int32_t gi, GroundMesh& m, const TObjekt& g) {
+    if (!m.changed.of(g)) {
+        m.changed = MeshStamp(g);
+        m.changed_in = frame_;
+    }
+    ground_.offer_always(gi);
+}
+
+std::span<const uint32_t> Tphysicengine::faces_under(int32_t gi, const TObjekt& g, double px,
+                                                     double pz) {
+    GroundMesh& m = meshes_[static_cast<size_t>(gi)];
+    if (m.index && m.index->made_from(g)) return m.index->candidates(g, px, pz, scratch_);
+    // Also when its writer did not announce it.
+    mark_changed(gi, m, g);
+    if (m.changed_in < frame_ || lookups_last_frame_ >= kLookupsPerBuild) {
+        m.index = std::make_unique<GroundIndex>(g);
+        place_by_index(gi, g, *m.index);
+        return m.index->candidates(g, px, pz, scratch_);
+    }
+    return all_faces(g.flache.size());
+}
+
+std::span<const uint32_t> Tphysicengine::all_faces(size_t count) {
+    if (every_face_.size() < count) {
+        const size_t from = every_face_.size();
+        every_face_.resize(count);
+        std::iota(every_face_.begin() + static_cast<std::ptrdiff_t>(from), every_face_.end(),
+                  static_cast<uint32_t>(from));
+    }
+    return {every_face_.data(), count};
 }
 
 // The faces come in increasing order, so the last one found under the point
@@ -106,16 +181,20 @@ void Tphysicengine::Height(int32_t ac) {
     TObjekt* const object = world_.objekt_at(ac);
     if (object == nullptr) return;
     TObjekt& o = *object;
+    begin_lookup(ac);
+    catch_up();
     if (ac > 0) o.pos[1] += kEyeHeight;
     o.complete = true;
     Ground ground;
     ground.h = o.pos[1];
     const int32_t end = ground_end();
-    for (int32_t gi = 1; gi < end; ++gi) {
+    // An object with no face under the point leaves every result alone.
+    ground_.candidates(o.pos[0], o.pos[2], objects_);
+    for (const int32_t gi : objects_) {
+        if (gi >= end) break;
         const TObjekt& g = *world_.objekte[static_cast<size_t>(gi)];
         if (!g.boden) continue;
-        // An object with no face under the point leaves every result alone.
-        const auto faces = index_of(gi, g).candidates(g, o.pos[0], o.pos[2], scratch_);
+        const auto faces = faces_under(gi, g, o.pos[0], o.pos[2]);
         if (!faces.empty()) test_ground(ac, o, g, faces, ground);
     }
     const double diff = ground.best - o.mz;
@@ -145,8 +224,10 @@ void Tphysicengine::jumper(int32_t ac) {
 void Tphysicengine::back(int32_t ac) {
     TObjekt* const o = world_.objekt_at(ac);
     if (o == nullptr || o->complete) return;
+    const bool moves = o->pos[0] != o->altx || o->pos[2] != o->alty;
     o->pos[0] = o->altx;
     o->pos[2] = o->alty;
+    if (moves) world_.objekt_moved(ac);
 }
 
 }  // namespace umo

@@ -13,6 +13,7 @@ void compile_display_list(TORender& orender, TObjekt& o) {
     glNewList(o.list, GL_COMPILE);
     orender.vollRender();
     glEndList();
+    orender.list_compiled(o);
 }
 
 void rebuild_display_list(TORender& orender, TObjekt& o) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <GL/gl.h>
@@ -69,7 +70,8 @@ void TORender::hud() {
     quad(0, hf - 30, wf, hf);
     quad(0, 0, wf, 30);
 
-    const float cx = static_cast<float>(w / 2), cy = static_cast<float>(h / 2);
+    // The cross-hair sits on whole pixels: the halves are rounded down.
+    const float cx = std::floor(wf / 2), cy = std::floor(hf / 2);
     glLineWidth(2);
     glColor3f(0.5f, 0.5f, 0.5f);
     glBegin(GL_LINES);

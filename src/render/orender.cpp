@@ -1,6 +1,7 @@
 #include "render/orender.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -24,6 +25,10 @@ void rotate(double degrees, float x, float y, float z) {
 
 TORender::TORender(World& world, Platform& platform) : world_(world), platform_(platform) {}
 
+double TORender::aspect() const {
+    return platform_.screen_width() / static_cast<double>(std::max(platform_.screen_height(), 1));
+}
+
 void TORender::reset_texture_units() {
     for (const GLenum unit : {GL_TEXTURE1, GL_TEXTURE2, GL_TEXTURE3}) {
         glActiveTexture(unit);
@@ -37,9 +42,7 @@ void TORender::Draw() {
     // The projection matrix is current here: set_gl_state selects it before
     // the first frame and hud leaves it selected after every frame.
     glLoadIdentity();
-    const double w = platform_.screen_width();
-    const double h = std::max(platform_.screen_height(), 1);
-    gluPerspective(kFieldOfView, w / h, kNearPlane, kFarPlane);
+    gluPerspective(kFieldOfView, aspect(), kNearPlane, kFarPlane);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glCullFace(GL_BACK);
@@ -61,25 +64,24 @@ void TORender::Draw() {
     hud();
 }
 
-void TORender::draw_objects() {
-    for (size_t i = 1; i < world_.objekte.size(); ++i) {
-        ob = world_.objekte[i].get();
-        glPushMatrix();
-        reset_texture_units();
-        apply_object_transform(*ob);
-        if (ob->culling) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            glEnable(GL_CULL_FACE);
-        }
-        glColor3f(1, 1, 1);
-        if (ob->visible && ob->listed) {
-            glCallList(ob->list);
-        } else if (ob->visible) {
-            vollRender();
-        }
-        glPopMatrix();
+ViewFrustum TORender::view_frustum() const {
+    // The projection and the camera of Draw, worked out as GL does.
+    Matrix4 view = perspective(kFieldOfView, aspect(), kNearPlane, kFarPlane);
+    if (!world_.objekte.empty()) {
+        const TObjekt& player = *world_.objekte[0];
+        view = view * rotation(static_cast<float>(-player.pos[5]), 2) *
+               rotation(static_cast<float>(-player.pos[3]), 0) *
+               rotation(static_cast<float>(-player.pos[4]), 1) *
+               translation(static_cast<float>(-player.pos[0]), static_cast<float>(-player.pos[1]),
+                           static_cast<float>(-player.pos[2]));
     }
+    return ViewFrustum(view);
+}
+
+double TORender::view_scale() const {
+    if (world_.objekte.empty()) return 0;
+    const TObjekt& player = *world_.objekte[0];
+    return std::max({std::abs(player.pos[0]), std::abs(player.pos[1]), std::abs(player.pos[2])});
 }
 
 void TORender::apply_fog() {
@@ -91,30 +93,6 @@ void TORender::apply_fog() {
     glFogf(GL_FOG_START, static_cast<float>(fog_start));
     glFogf(GL_FOG_END, static_cast<float>(fog_end));
     glEnable(GL_FOG);
-}
-
-void TORender::apply_object_transform(const TObjekt& o) {
-    // The chain from o up to its outermost ancestor, then applied from the top.
-    chain_.clear();
-    const TObjekt* cur = &o;
-    while (cur != nullptr && std::find(chain_.begin(), chain_.end(), cur) == chain_.end()) {
-        chain_.push_back(cur);
-        cur = world_.objekt_at(cur->parent);
-    }
-    for (auto it = chain_.rbegin(); it != chain_.rend(); ++it) {
-        const TObjekt& t = **it;
-        glTranslatef(static_cast<float>(t.pos[0]), static_cast<float>(t.pos[1]),
-                     static_cast<float>(t.pos[2]));
-        if (t.name == "Camera") {
-            rotate(t.pos[4], 0, 1, 0);
-            rotate(t.pos[3], 1, 0, 0);
-            rotate(t.pos[5], 0, 0, 1);
-        } else {
-            rotate(t.pos[3], 1, 0, 0);
-            rotate(t.pos[4], 0, 1, 0);
-            rotate(t.pos[5], 0, 0, 1);
-        }
-    }
 }
 
 }  // namespace umo

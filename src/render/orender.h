@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "render/parent_chain.h"
+#include "render/view_culling.h"
+
 namespace umo {
 
 class Platform;
@@ -37,6 +40,12 @@ class TORender {
     double fog_start = 2.0;
     double fog_end = 5.0;
 
+    // Leaves out the objects nothing of which can reach the screen; the
+    // pictures are the same either way (tests switch it off to compare).
+    bool view_culling = true;
+    // How many objects the last frame left out.
+    size_t left_out() const { return left_out_; }
+
     // One frame into the back buffer; the caller swaps.
     void Draw();
     // Multiplies o's transform, preceded by its parents', onto the modelview
@@ -48,6 +57,9 @@ class TORender {
     void vollRender();
     // Enables and binds the texture slots of ob's texture set.
     void settexture();
+    // Told by whoever compiles o's display list, right after, so that the
+    // frame knows where the list's triangles lie.
+    void list_compiled(const TObjekt& o) { culling_.list_compiled(o); }
 
     void Licht();
     void checkfog();
@@ -60,12 +72,18 @@ class TORender {
   private:
     void reset_texture_units();
     void draw_objects();
+    void draw_object(TObjekt& o);
+    double aspect() const;
+    ViewFrustum view_frustum() const;
+    double view_scale() const;
     void apply_fog();
     void draw_counters();
 
     World& world_;
     Platform& platform_;
-    std::vector<const TObjekt*> chain_;  // scratch for apply_object_transform
+    ParentChain chain_;  // for apply_object_transform
+    ViewCulling culling_;
+    size_t left_out_ = 0;
 };
 
 }  // namespace umo

@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "scene/alsound.h"
 #include "scene/animation.h"
+#include "scene/change_log.h"
 #include "scene/fogger.h"
 #include "scene/licht.h"
 #include "scene/line.h"
@@ -48,6 +49,18 @@ struct World {
 
     Random random;
 
+    // What changed in the objects during play, for the indices kept over
+    // them (the ground lookup, the streaming, the frame's walkers). Whoever
+    // writes an object's x or z (pos[0], pos[2]) or its points or faces
+    // announces it with objekt_moved; its boden, sector, wall or texture,
+    // with objekt_flagged. Appended records need no announcement until they
+    // change, as the indices take them in by the registry's size. The player,
+    // objekte[0], is no index's subject.
+    ChangeLog moved;
+    ChangeLog flagged;
+    void objekt_moved(int64_t i) { announce(moved, i); }
+    void objekt_flagged(int64_t i) { announce(flagged, i); }
+
     // Index helpers for indices taken from files: null when out of range.
     TObjekt* objekt_at(int64_t i) const { return at(objekte, i); }
     TTexture* texture_at(int64_t i) const { return at(texturen, i); }
@@ -60,6 +73,11 @@ struct World {
     TAnimation& add_animation();
 
   private:
+    void announce(ChangeLog& log, int64_t i) {
+        if (i > 0 && i < static_cast<int64_t>(objekte.size())) {
+            log.announce(static_cast<int32_t>(i), objekte.size());
+        }
+    }
     template <class T, class Deleter>
     static T* at(const std::vector<std::unique_ptr<T, Deleter>>& v, int64_t i) {
         return i >= 0 && i < static_cast<int64_t>(v.size()) ? v[static_cast<size_t>(i)].get()

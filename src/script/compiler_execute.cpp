@@ -95,7 +95,11 @@ void TCompiler::execute(int32_t a, int32_t b, int32_t c, int32_t /*d*/, int32_t 
         run(b);
     } else if (in(a, op_code("move_x"), op_code("unlit")) ||
                in(a, op_code("ground_off"), op_code("ground_toggle"))) {
-        if (TObjekt* o = world_.objekt_at(b)) act_on_objekt(*o, a, c);
+        TObjekt* o = world_.objekt_at(b);
+        if (!o) return;
+        act_on_objekt(*o, a, c);
+        if (a == op_code("move_x") || a == op_code("move_z")) world_.objekt_moved(b);
+        if (in(a, op_code("ground_off"), op_code("ground_toggle"))) world_.objekt_flagged(b);
     } else if (in(a, op_code("loop_sound"), op_code("play_sound"))) {
         if (TALSound* s = world_.sound_at(b)) act_on_sound(*s, a);
     } else if (in(a, op_code("ping_pong_off"), op_code("start_animation"))) {

@@ -128,7 +128,12 @@ TEST(StartupErrors, MissingFilesAreReportedAndNoFrameRuns) {
         EXPECT_EQ(platform.message_boxes[0].caption, "Vrask");
         EXPECT_NE(platform.message_boxes[0].text.find(c.named_file), std::string::npos)
             << platform.message_boxes[0].text;
-        EXPECT_FALSE(platform.has_idle_handler());
+        // No frame runs: idle passes draw nothing and leave the loop waiting.
+        const int swaps = platform.swaps;
+        platform.run_frames(3);
+        EXPECT_EQ(platform.swaps, swaps);
+        EXPECT_TRUE(platform.last_done);
+        EXPECT_FALSE(platform.terminating());
         EXPECT_FALSE(form.world().game_running);
         EXPECT_EQ(form.world().stream_state, 5);
         EXPECT_EQ(form.loading_label(), c.last_label);

@@ -279,11 +279,14 @@ TEST(SilentDevice, FilesAreStillChecked) {
     FakePlatform platform;
     test::TempDir dir;
     const auto device = silent_audio(platform);
+    EXPECT_THROW(TALSound(*device, "a.wav", (dir.path() / "missing.wav").string()), Error);
     const auto no_fmt = write_riff_wave({{"data", {1, 2}, {}}});
-    EXPECT_THROW(TALSound(*device, "a.wav", dir.write("a.wav", no_fmt)), Error);
+    TALSound without_format(*device, "a.wav", dir.write("a.wav", no_fmt));
     const auto mulaw = write_riff_wave({{"fmt ", wav_fmt_body(7, 1, 8000, 8), {}}});
     TALSound refused(*device, "b.wav", dir.write("b.wav", mulaw));
-    EXPECT_EQ(platform.message_boxes.size(), 1u);
+    ASSERT_EQ(platform.message_boxes.size(), 2u);
+    EXPECT_EQ(platform.message_boxes[0].caption, "WAV File Error");
+    EXPECT_EQ(platform.message_boxes[1].caption, "WAV File Error");
 }
 
 TEST(InitAudio, OpensTheDefaultDeviceOrRunsSilent) {

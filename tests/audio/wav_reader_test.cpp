@@ -23,15 +23,6 @@ WavSound read_sound(const std::vector<uint8_t>& file) {
     return r.sound.value_or(WavSound{});
 }
 
-std::string error_of(const std::vector<uint8_t>& file) {
-    try {
-        read_wav(file, "data\\sounds\\bad.wav");
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
 TEST(WavReader, MonoSixteenBitKeepsFormatRateAndBytes) {
     const WavSound s = read_sound(write_wav_file(1, 22050, 16, kSamples));
     EXPECT_EQ(s.format, WavFormat::MONO16);
@@ -106,10 +97,10 @@ TEST(WavReader, BytesTooFewForAChunkHeaderEndTheWalk) {
     EXPECT_EQ(read_sound(file).data, kSamples);
 }
 
-struct ErrorCase {
+struct FmtChunkCase {
     const char* name;
     std::vector<uint8_t> file;
-    const char* message;
+    const char* reason;
 };
 
 std::vector<uint8_t> with_bytes(std::vector<uint8_t> file, size_t at, std::vector<uint8_t> b) {
@@ -117,14 +108,19 @@ std::vector<uint8_t> with_bytes(std::vector<uint8_t> file, size_t at, std::vecto
     return file;
 }
 
-std::vector<ErrorCase> error_cases() {
+// Without a whole "fmt " chunk nothing tells how to play the samples.
+std::vector<FmtChunkCase> fmt_chunk_cases() {
     return {
         {"CutOffFmt", write_riff_wave({{"fmt ", {1, 0, 1, 0, 0x22}, 16}}),
-         "\"data\\sounds\\bad.wav\" chunk \"fmt \" at byte 12 is shorter than 16 bytes."},
-        {"NoFmt", write_riff_wave({{"data", kSamples, {}}}),
-         "\"data\\sounds\\bad.wav\" has no \"fmt \" chunk."},
+         "Its \"fmt \" chunk at byte 12 is shorter than 16 bytes."},
+        {"NoFmt", write_riff_wave({{"data", kSamples, {}}}), "It has no \"fmt \" chunk."},
         {"ShortFmt", write_riff_wave({{"fmt ", {1, 0, 1, 0}, {}}, {"data", kSamples, {}}}),
-         "\"data\\sounds\\bad.wav\" chunk \"fmt \" at byte 12 is shorter than 16 bytes."},
+         "Its \"fmt \" chunk at byte 12 is shorter than 16 bytes."},
+        {"FifteenByteFmtAfterAList",
+         write_riff_wave({{"LIST", {1, 2, 3}, {}},
+                          {"fmt ", std::vector<uint8_t>(15, 1), {}},
+                          {"data", kSamples, {}}}),
+         "Its \"fmt \" chunk at byte 24 is shorter than 16 bytes."},
     };
 }
 
@@ -187,13 +183,17 @@ TEST(WavReader, AFileThatIsNotRiffWaveIsRefused) {
     }
 }
 
-class WavErrors : public ::testing::TestWithParam<ErrorCase> {};
+class WavFmtChunk : public ::testing::TestWithParam<FmtChunkCase> {};
 
-TEST_P(WavErrors, FailWithTheFileName) {
-    EXPECT_EQ(error_of(GetParam().file), GetParam().message);
+TEST_P(WavFmtChunk, MissingOrShortIsRefusedWithAMessageNamingTheFile) {
+    const WavResult r = read_wav(GetParam().file, "data\\sounds\\bad.wav");
+    EXPECT_FALSE(r.sound.has_value());
+    EXPECT_EQ(r.refusal, (WavRefusal{"WAV File Error",
+                                     std::string("Couldn't load \"data\\sounds\\bad.wav\". ") +
+                                         GetParam().reason}));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, WavErrors, ::testing::ValuesIn(error_cases()),
+INSTANTIATE_TEST_SUITE_P(All, WavFmtChunk, ::testing::ValuesIn(fmt_chunk_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {

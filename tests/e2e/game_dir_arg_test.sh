@@ -3,7 +3,7 @@
 # elsewhere and started from elsewhere; a directory that is not there is
 # refused before any window opens.
 source "$(dirname "$0")/lib.sh"
-start_xvfb 800 600
+start_xvfb 640 360
 RUNTIME="$(realpath "$RUNTIME")"
 GAME="$WORK/level"
 mkdir -p "$GAME"
@@ -16,23 +16,15 @@ status=0
 grep -q "none: no such directory" "$WORK/refused.out" || fail "no reason given: $(cat "$WORK/refused.out")"
 grep -q "usage: umo-runtime \[GAME_DIR\]" "$WORK/refused.out" || fail "no usage shown"
 
-(cd / && exec "$RUNTIME" "$GAME" >"$WORK/runtime.out" 2>&1) &
+(cd / && UMO_RECORD="$RECORD" exec "$RUNTIME" "$GAME" >"$WORK/runtime.out" 2>&1) &
 RUNTIME_PID=$!
 # Frames of the level: the HUD's bars over a scene, and no longer the
 # loading screen (whose splash picture the bars' test alone would take).
-deadline=$((SECONDS + 60))
-while :; do
-    wait_for_frames 60
-    loading_screen_in "$WORK/frame.ppm" || break
-    [ $SECONDS -le $deadline ] || fail "the loading screen stays"
-    sleep 0.2
-done
+wait_for_frames 300
+level_shows() {
+    hud_frame_shows && ! loading_screen_in "$WORK/frame.ppm"
+}
+within_frames 300 level_shows || fail "the loading screen stays"
 [ -z "$(windows_named Vrask)" ] || fail "an error box shows: $(cat "$WORK/runtime.out")"
-
-xdotool keydown Escape
-if ! wait_for_exit 5; then
-    xdotool keyup Escape
-    fail "Escape did not end the program"
-fi
-xdotool keyup Escape
+press_escape
 echo "game directory argument test passed"

@@ -14,75 +14,11 @@
 #include "game/animation_action.h"
 #include "platform/fake_platform.h"
 #include "player/physicengine.h"
+#include "player/plain_ground.h"
 #include "scene/world.h"
 
 namespace umo::test {
 namespace {
-
-// What the physics did before it had an index: every face of every ground
-// object, in order.
-class PlainGround {
-  public:
-    explicit PlainGround(World& world) : world_(world) {}
-
-    int32_t eck = 0;
-
-    void Height(int32_t ac) {
-        TObjekt& o = *world_.objekte[static_cast<size_t>(ac)];
-        if (ac > 0) o.pos[1] += 1.0;
-        o.complete = true;
-        const double h = o.pos[1];
-        double best = -5000.0;
-        bool found = false, blocked = false;
-        for (size_t gi = 1; gi < world_.objekte.size(); ++gi) {
-            const TObjekt& g = *world_.objekte[gi];
-            if (!g.boden) continue;
-            double hi = -9000.0, lo = 9000.0;
-            for (size_t j = 0; j < g.flache.size(); ++j) {
-                realo p[3];
-                if (!corners(g, g.flache[j], p)) continue;
-                if (!Tphysicengine::point_in_triangle_xz(o.pos[0], o.pos[2], p[0], p[1], p[2]))
-                    continue;
-                eck = static_cast<int32_t>(j);
-                if (ac == 0) world_.current_sector = g.sector;
-                found = true;
-                const double y = Tphysicengine::ray_hit_distance(
-                                     {0, 1, 0}, {o.pos[0], -500.0, o.pos[2]}, p[0], p[1], p[2]) -
-                                 500.0;
-                if (y > hi) hi = y;
-                if (y < lo) lo = y;
-            }
-            if (h + 0.2 > hi && h + 0.2 > lo && hi > best) best = hi;
-            if (lo <= h && hi >= h) blocked = true;
-        }
-        const double diff = best - o.mz;
-        if ((diff <= 0.4 || diff <= o.jump) && found && !blocked) {
-            if ((diff > 0.1 || diff < -0.1) && o.jump != 0) o.jump -= diff;
-            if (diff < -0.1 && o.jump == 0) {
-                o.jump = -diff;
-                o.jumpimp = -0.01;
-            }
-            o.altx = o.pos[0];
-            o.alty = o.pos[2];
-            o.mz = best;
-        } else {
-            o.complete = false;
-        }
-    }
-
-  private:
-    static bool corners(const TObjekt& g, const Face& f, realo* out) {
-        for (size_t k = 0; k < 3; ++k) {
-            const int32_t n = f[k].point;
-            if (n < 1 || static_cast<size_t>(n) > g.punkte.size()) return false;
-            const realo& p = g.punkte[static_cast<size_t>(n) - 1];
-            out[k] = {p.x + g.pos[0], p.y + g.pos[1], p.z + g.pos[2]};
-        }
-        return true;
-    }
-
-    World& world_;
-};
 
 // Equal as stored: NaN equals NaN, 0 and -0 differ.
 bool same(double a, double b) {
@@ -154,30 +90,41 @@ class RandomLevel {
         for (const auto& a : w.animationen) a->start(platform.ticks(), platform.ticks());
     }
 
-    // What scripts, the keyboard and the enemies do between two physics steps.
+    // What scripts, the keyboard and the enemies do between two physics
+    // steps, announced as their writers do.
     void change(World& w, int ground_objects) {
         if (chance(0.15)) {
-            TObjekt& g = ground(w, ground_objects);
+            const int32_t i = pick_ground(ground_objects);
+            TObjekt& g = *w.objekte[static_cast<size_t>(i)];
             g.boden = !g.boden;
+            w.objekt_flagged(i);
         }
         if (chance(0.1)) {
-            TObjekt& g = ground(w, ground_objects);
+            const int32_t i = pick_ground(ground_objects);
+            TObjekt& g = *w.objekte[static_cast<size_t>(i)];
             g.pos[0] += quarter(-2, 2);
             g.pos[2] += quarter(-2, 2);
             g.pos[1] += quarter(-1, 1) * 0.25;
+            w.objekt_moved(i);
         }
         if (chance(0.05)) {
-            // A point moved in place, announced as the mesh writers do.
-            TObjekt& g = ground(w, ground_objects);
+            // A point moved in place.
+            const int32_t i = pick_ground(ground_objects);
+            TObjekt& g = *w.objekte[static_cast<size_t>(i)];
             if (!g.punkte.empty()) {
                 realo& p = g.punkte[static_cast<size_t>(pick(0, int(g.punkte.size()) - 1))];
                 p.x += quarter(-3, 3);
                 p.z += quarter(-3, 3);
                 p.y += uniform(-0.5, 0.5);
                 ++g.mesh_serial;
+                w.objekt_moved(i);
             }
         }
-        if (chance(0.03)) add_face(ground(w, ground_objects));
+        if (chance(0.03)) {
+            const int32_t i = pick_ground(ground_objects);
+            add_face(*w.objekte[static_cast<size_t>(i)]);
+            w.objekt_moved(i);
+        }
         for (size_t i = 0; i < w.objekte.size(); ++i) {
             TObjekt& o = *w.objekte[i];
             if (i != 0 && !o.wall) continue;
@@ -195,6 +142,7 @@ class RandomLevel {
             }
             if (chance(0.05)) o.jumpimp = uniform(0.05, 0.3);
             if (chance(0.01)) o.pos[0] = kOdd[pick(0, 3)];
+            w.objekt_moved(static_cast<int64_t>(i));
         }
     }
 
@@ -210,8 +158,9 @@ class RandomLevel {
     bool chance(double p) { return uniform(0, 1) < p; }
     // A multiple of 0.25: sums of these are exact, so points land on edges.
     double quarter(int lo, int hi) { return pick(lo * 4, hi * 4) * 0.25; }
+    int32_t pick_ground(int ground_objects) { return pick(1, ground_objects); }
     TObjekt& ground(World& w, int ground_objects) {
-        return *w.objekte[static_cast<size_t>(pick(1, ground_objects))];
+        return *w.objekte[static_cast<size_t>(pick_ground(ground_objects))];
     }
 
     void put_on_corner(TObjekt& o, const TObjekt& g) {

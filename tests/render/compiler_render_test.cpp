@@ -102,6 +102,45 @@ TEST_F(CompilerRender, BuildtexturesDecodesTheSetsOfSector0) {
     EXPECT_EQ(world.texturen[3]->tex[0], 0u);
 }
 
+// Sector 0 exactly: sets used only in sectors -1, 1 and 2 are skipped (their
+// entries still count), a set used in sector 2 and in sector 0 is decoded;
+// material indices outside the sets mark nothing.
+TEST_F(CompilerRender, BuildtexturesDecodesSector0Only) {
+    for (const char* p : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}) add_set(p);
+    add_user(0, -1);
+    add_user(1, 1);
+    add_user(2, 2);
+    add_user(3, 2);
+    add_user(3, 0);
+    add_user(5, 0);
+    add_user(-1, 0);
+    dir.write("textures.ums",
+              write_texture_pack({jpeg_of(255, 0, 0), jpeg_of(0, 255, 0), jpeg_of(0, 0, 255),
+                                  jpeg_of(255, 255, 0), jpeg_of(0, 255, 255)}));
+    compiler->buildtextures();
+    for (size_t t = 0; t < 5; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(world.texturen[t]->active, t == 3);
+        EXPECT_EQ(world.texturen[t]->tex[0] != 0, t == 3);
+    }
+    EXPECT_TRUE(test::near_rgb(first_texel(world.texturen[3]->tex[0]), {255, 255, 0, 255}, 4));
+}
+
+// The error of an entry that does not decode names where its length field lies.
+TEST_F(CompilerRender, AnEntryThatDoesNotDecodeNamesItsOffset) {
+    add_set("a.jpg", "b.jpg");
+    add_user(0, 0);
+    const std::vector<uint8_t> good = jpeg_of(255, 0, 0);
+    dir.write("textures.ums", write_texture_pack({good, {1, 2, 3, 4}}));
+    try {
+        compiler->buildtextures();
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        const std::string where = "entry at offset " + std::to_string(4 + good.size()) + ": ";
+        EXPECT_NE(std::string(e.what()).find(where), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(CompilerRender, APackThatEndsEarlyLeavesTheRestUntextured) {
     add_set("a.jpg");
     add_set("b.jpg");

@@ -108,6 +108,16 @@ TEST_F(ObjImport, NumberFormatErrorKeepsEarlierPointsAndTheFaces) {
     }
 }
 
+// A coordinate a vertex line leaves out keeps the point's old value; a point
+// that did not exist before starts at 0.
+TEST_F(ObjImport, CoordinatesALineDoesNotSupplyKeepTheirValue) {
+    test::write_text(dir.file("short.obj"), "v 7 8\nv 9\nv 10 11 12\nv 13\n");
+    TObjekt o(random);
+    o.punkte = {{1, 2, 3}, {4, 5, 6}, {-1, -2, -3}};
+    o.loadobj(dir.file("short.obj"));
+    EXPECT_EQ(o.punkte, (std::vector<realo>{{7, 8, 3}, {9, 5, 6}, {10, 11, 12}, {13, 0, 0}}));
+}
+
 TEST_F(ObjImport, FaceOutsideTheSubsetFailsWithoutWriting) {
     test::write_text(dir.file("bad.obj"), "v 0 0 0\nf 1/1 2/2 3/3\n");
     TObjekt o(random);

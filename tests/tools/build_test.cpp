@@ -203,16 +203,19 @@ TEST(Build, NanBitsAndFlagBytesComeBackExactly) {
     EXPECT_EQ(back.objekte[1]->solid.byte, 2);
 }
 
-// The JSON dump prints for an .obj file builds the object file import-obj
-// writes; a JSON of one kind given an OUT of another says which it is.
+// The JSON dump prints for an .obj file (the runtime's reading of it) builds
+// the object file of that reading; a JSON of one kind given an OUT of another
+// says which it is.
 TEST(Build, EachKindOfJsonBuildsToItsOwnKindOfFile) {
     TempDir tmp;
     write_file(tmp.file("m.obj"), std::string("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"));
     write_file(tmp.file("m.json"), tool({"dump", tmp.file("m.obj")}).out);
     ToolResult r = tool({"build", tmp.file("m.json"), tmp.file("built.umo")});
     ASSERT_EQ(r.status, 0) << r.err;
-    ASSERT_EQ(tool({"import-obj", tmp.file("m.obj"), tmp.file("imported.umo")}).status, 0);
-    EXPECT_EQ(bytes_of(tmp.file("built.umo")), bytes_of(tmp.file("imported.umo")));
+    Random random(1);
+    TObjekt read(random);
+    read.loadobj(tmp.file("m.obj"));
+    EXPECT_EQ(bytes_of(tmp.file("built.umo")), write_object_file(read));
 
     write_file(tmp.file("o.json"), tool({"dump", tmp.file("built.umo")}).out);
     const struct {

@@ -49,9 +49,9 @@ std::array<double, 3> recorded_walk(const std::string& record, float& yaw_after)
     form.world().random = Random(recorder.seed());
     form.FormCreate();
     EXPECT_TRUE(fake.message_boxes.empty());
-    // The first move turns the view by its distance from (0, 0): yaw
-    // 110 + 960 / 6 = 270, looking along -x.
-    fake.move_mouse(960, 75);
+    // The first move at the centre turns the view to yaw 270, looking along
+    // -x, as on every screen.
+    fake.move_mouse(100, 75);
     const uint32_t steps[] = {15, 18, 16, 17};
     for (int frame = 0; frame < 150; ++frame) {
         if (frame == 10) fake.press(Key::W);
@@ -144,9 +144,9 @@ TEST(Timedemo, AReplayReachesThePlaceOfTheRecordedRun) {
 TEST(Timedemo, AWrittenRecordWalksUntilEscapeClosesTheWindow) {
     const std::string record = scratch_dir() + "/escape.rec";
     std::ofstream out(record);
-    // The first move turns the view by its distance from (0, 0): yaw
-    // 110 + 960 / 6 = 270 and pitch -90 + 540 / 6 = 0, looking along -x.
-    out << "umo-input 1\n# a hand-written record\nseed 7\nscreen 120 90\nmouse 960 540\n";
+    // The first move at the centre turns the view to yaw 270 and pitch 0,
+    // looking along -x, as on every screen.
+    out << "umo-input 1\n# a hand-written record\nseed 7\nscreen 120 90\nmouse 60 45\n";
     for (int frame = 0; frame < 60; ++frame) {
         out << "frame " << 5000 + 17 * frame << (frame < 40 ? " W" : "")
             << (frame == 50 ? " Escape" : "") << "\n";

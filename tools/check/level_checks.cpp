@@ -22,10 +22,6 @@ std::string slot_name(const GameFile& g, size_t t, int j) {
            std::to_string(j + 1) + " \"" + g.texturen[t]->pfad(j) + "\"";
 }
 
-bool ends_with(const std::string& s, const std::string& end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
 void check_image_slots(const GameFile& g, const std::string& dir, bool have_pack, FileChecks& files,
                        CheckReport& report) {
     for (size_t t = 0; t < g.texturen.size(); ++t) {
@@ -34,7 +30,7 @@ void check_image_slots(const GameFile& g, const std::string& dir, bool have_pack
             if (path == "x") continue;
             const std::string what = slot_name(g, t, j);
             if (have_pack && has_pack_entry(path)) continue;  // checked with the pack
-            if (have_pack && !ends_with(path, ".tga")) {
+            if (have_pack && !path.ends_with(".tga")) {
                 report.error(program_file(dir, "\\game.umg"), what,
                              "never loaded: with a texture pack only paths ending in \".tga\" "
                              "load from their files, and the pack holds .jpg, .jpeg and .bmp");
@@ -85,7 +81,7 @@ void check_pack(const GameFile& g, const std::string& dir, CheckReport& report) 
             report.error(pack_path, what, std::string("does not decode as JPEG: ") + e.what());
             continue;
         }
-        if (!ends_with(s.stored, ".bmp") && file_exists(s.resolved)) {
+        if (!s.stored.ends_with(".bmp") && file_exists(s.resolved)) {
             try {
                 const std::vector<uint8_t> image = read_file_bytes(s.resolved);
                 if (!std::equal(data.begin(), data.end(), image.begin(), image.end())) {

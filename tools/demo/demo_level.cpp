@@ -36,7 +36,7 @@ void add_player(LevelBuilder& b) {
 }
 
 fs::path folder(const std::string& dir, const char* sub) {
-    const fs::path p = fs::path(dir) / sub;
+    fs::path p = fs::path(dir) / sub;
     std::error_code ec;
     fs::create_directories(p, ec);
     if (ec) throw Error("Cannot create folder \"" + p.string() + "\": " + ec.message());

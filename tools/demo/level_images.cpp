@@ -5,14 +5,6 @@
 
 namespace umo::demo {
 
-namespace {
-
-bool ends_with(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-}  // namespace
-
 const std::vector<LevelImage>& level_images() {
     static const std::vector<LevelImage> images = {
         {"grass.jpg", paint_grass},
@@ -49,7 +41,7 @@ std::string stored_texture_path(const std::string& file) {
 
 std::vector<uint8_t> encode_level_image(const LevelImage& image) {
     const Canvas c = image.paint();
-    if (ends_with(image.file, ".tga")) {
+    if (image.file.ends_with(".tga")) {
         return write_tga(c.width(), c.height(), 32, c.rgba_bottom_first());
     }
     return encode_jpeg(c);

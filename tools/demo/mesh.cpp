@@ -138,7 +138,8 @@ void add_grid_faces(Mesh& m, const std::vector<int32_t>& points,
                     std::to_string(rows) + " cells");
     }
     auto at = [&](int32_t i, int32_t j) {
-        const size_t k = static_cast<size_t>(j * (columns + 1) + i);
+        const size_t k =
+            static_cast<size_t>(j) * static_cast<size_t>(columns + 1) + static_cast<size_t>(i);
         return corner(points[k], st[k].first, st[k].second);
     };
     for (int32_t j = 0; j < rows; ++j) {

@@ -12,10 +12,6 @@ namespace umo {
 
 namespace {
 
-bool ends_with(const std::string& s, const std::string& end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
 // R, G, B rows top first, as the JPEG writer takes them.
 std::vector<uint8_t> rgb_top_first(const DecodedImage& image) {
     const std::vector<uint8_t> rgba = to_rgba(image);
@@ -53,7 +49,7 @@ std::string describe_slot(const GameFile& g, const PackSlot& s) {
 }
 
 std::vector<uint8_t> pack_entry_for(const PackSlot& s) {
-    if (ends_with(s.stored, ".bmp")) {
+    if (s.stored.ends_with(".bmp")) {
         DecodeResult bmp = decode_bmp_file(s.resolved, s.stored);
         if (!bmp.image) throw Error("\"" + s.resolved + "\": " + bmp.message.text);
         return write_jpeg(bmp.image->width, bmp.image->height, rgb_top_first(*bmp.image));

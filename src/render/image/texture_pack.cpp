@@ -9,10 +9,6 @@ namespace umo {
 
 namespace {
 
-bool ends_with(const std::string& s, const std::string& end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
 // Walks n entries from the one at offset start; read_length gives the length
 // field at an offset, if the pack holds four bytes there.
 template <class ReadLength>
@@ -41,7 +37,7 @@ auto length_in(std::span<const uint8_t> pack) {
 }  // namespace
 
 bool has_pack_entry(const std::string& path) {
-    return ends_with(path, ".jpg") || ends_with(path, ".jpeg") || ends_with(path, ".bmp");
+    return path.ends_with(".jpg") || path.ends_with(".jpeg") || path.ends_with(".bmp");
 }
 
 std::optional<int64_t> pack_entry_index(const std::vector<std::unique_ptr<TTexture>>& texturen,

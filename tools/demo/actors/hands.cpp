@@ -27,6 +27,7 @@ realo around(const GripAxes& g, double along, double angle, double extra) {
 void add_wrapped_finger(Mesh& m, const GripAxes& g, double along, double from, double to,
                         double extra, double radius) {
     std::vector<TubeJoint> joints;
+    joints.reserve(4);
     for (int i = 0; i < 4; ++i) {
         const double r = radius * (1.0 - 0.08 * i);
         joints.push_back({around(g, along, from + (to - from) * i / 3.0, extra), r, r});
@@ -66,6 +67,7 @@ void add_right_thumb_and_palm(Mesh& m, const GripAxes& g) {
 
 void add_forearm(Mesh& m, realo wrist, realo direction, realo up) {
     std::vector<TubeJoint> joints;
+    joints.reserve(4);
     const double along[] = {0, 0.05, 0.16, 0.36};
     const double radius[] = {0.017, 0.020, 0.025, 0.030};
     for (int i = 0; i < 4; ++i) {

@@ -84,6 +84,7 @@ Mesh grip_mesh() {
     const double along[] = {-0.004, 0.03, 0.065, g.length - 0.004, g.length};
     const double depth[] = {0.014, 0.015, 0.0158, 0.0165, 0.0145};
     const double width[] = {0.0074, 0.0078, 0.0080, 0.0082, 0.0070};
+    rings.reserve(5);
     for (int i = 0; i < 5; ++i) {
         rings.push_back({g.top + g.down * along[i], depth[i], width[i], g.front, g.left});
     }

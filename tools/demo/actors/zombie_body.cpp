@@ -53,6 +53,7 @@ void bind_points(ZombieBody& body, const std::vector<int32_t>& points, const Bin
 
 void add_tube(ZombieBody& body, const Tube& t, const std::vector<BodyRing>& spec) {
     std::vector<Ring> rings;
+    rings.reserve(spec.size());
     for (const auto& r : spec) {
         rings.push_back({{t.x + r.dx, r.y, t.z + r.dz}, r.rx, r.rz, {1, 0, 0}, {0, 0, 1}});
     }

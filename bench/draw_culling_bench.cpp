@@ -1,0 +1,244 @@
+// The frame renderer's draw step with and without leaving out the objects
+// that cannot reach the screen, on the demo and on levels made from it: a
+// hundred demos on a 10 x 10 plan, a hundred side by side in a row across the
+// view, and the demo with 10 000 small objects so far away that no view
+// reaches them. Each level is played at 320 x 180 with nobody at the
+// controls from the start, trials of each way alternating; the demo also along
+// a recorded walk through its rooms, played whole each way. Every figure is
+// the range over the trials. The far level's last picture must be the demo's.
+//
+//   bench_draw_culling_bench               plays the levels
+//   bench_draw_culling_bench --write DIR   only writes them into DIR/demo,
+//                                          DIR/hundred, DIR/row and DIR/far,
+//                                          and the walk into DIR/walk.rec
+//                                          (for timedemo)
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/form2.h"
+#include "demo/actors/demo_actors.h"
+#include "demo/demo_level.h"
+#include "frame_capture.h"
+#include "level_run.h"
+#include "platform/input_record.h"
+#include "render/orender.h"
+#include "scene/game_file.h"
+#include "step_clock.h"
+#include "support/temp_dir.h"
+#include "writers/binary_writer.h"
+#include "writers/level_writers.h"
+
+namespace umo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t kWidth = 320;
+constexpr int32_t kHeight = 180;
+constexpr int kWarmFrames = 20;
+constexpr int kTrialFrames = 40;
+constexpr int kTrials = 4;
+constexpr int kFarObjects = 10000;
+constexpr int kWalkFrames = 600;
+constexpr int kWalks = 2;
+
+void edit_level(const fs::path& dir, void (*edit)(GameFile&)) {
+    Random random(0);
+    GameFile g = read_game_file((dir / "game.umg").string(), random);
+    edit(g);
+    write_bytes_file((dir / "game.umg").string(), write_game_file(g));
+}
+
+// Ninety-nine more copies of every level object on a 10 x 10 plan around the
+// original, 100 apart along x and 25 along z.
+void hundred_demos(GameFile& g) {
+    const size_t level = g.objekte.size();
+    for (int copy = 1; copy < 100; ++copy) {
+        const double dx = 100.0 * (copy % 10 - 5), dz = 25.0 * (copy / 10 - 5);
+        for (size_t i = 1; i < level; ++i) {
+            auto o = std::make_unique<TObjekt>(*g.objekte[i]);
+            o->pos[0] += dx;
+            o->pos[2] += dz;
+            g.objekte.push_back(std::move(o));
+        }
+    }
+}
+
+// Ninety-nine more copies in a row along z, 25 apart: across the view from
+// the start, which looks along -x.
+void row_of_demos(GameFile& g) {
+    const size_t level = g.objekte.size();
+    for (int copy = 1; copy < 100; ++copy) {
+        const double dz = 25.0 * (copy % 2 == 1 ? (copy + 1) / 2 : -copy / 2);
+        for (size_t i = 1; i < level; ++i) {
+            auto o = std::make_unique<TObjekt>(*g.objekte[i]);
+            o->pos[2] += dz;
+            g.objekte.push_back(std::move(o));
+        }
+    }
+}
+
+// A small lit, textured box; its points around its position.
+void make_box(TObjekt& o) {
+    for (int k = 0; k < 8; ++k)
+        o.addpunkt(k & 1 ? 0.2 : -0.2, k & 2 ? 0.2 : -0.2, k & 4 ? 0.2 : -0.2);
+    const int32_t quads[6][4] = {{1, 3, 4, 2}, {5, 6, 8, 7}, {1, 2, 6, 5},
+                                 {3, 7, 8, 4}, {1, 5, 7, 3}, {2, 4, 8, 6}};
+    for (const auto& q : quads) {
+        o.flache.push_back({Corner{q[0], 0, 0}, Corner{q[1], 1000, 0}, Corner{q[2], 1000, 1000}});
+        o.flache.push_back({Corner{q[0], 0, 0}, Corner{q[2], 1000, 1000}, Corner{q[3], 0, 1000}});
+        o.flachnormals.push_back({0, 1, 0});
+        o.flachnormals.push_back({0, 1, 0});
+    }
+}
+
+// 10 000 boxes after the level's objects, in a square 5 000 to 5 400 along x
+// from everything: beyond the far plane of every view.
+void far_objects(GameFile& g) {
+    Random random(0);
+    for (int k = 0; k < kFarObjects; ++k) {
+        auto o = std::make_unique<TObjekt>(random);
+        make_box(*o);
+        o->name = "Fern." + std::to_string(k);
+        o->listed = true;
+        o->texture = k % static_cast<int>(std::max<size_t>(g.texturen.size(), 1));
+        o->setpos(5000 + 4.0 * (k % 100), 0, 4.0 * (k / 100) - 200);
+        g.objekte.push_back(std::move(o));
+    }
+}
+
+// From the start along the route with W and Shift held, looking left and
+// right and up and down on the way.
+void write_walk(const fs::path& path) {
+    std::string text = input_header_text(11, kWidth, kHeight) + "mouse 960 540\n";
+    for (int f = 0; f < kWalkFrames; ++f) {
+        if (f % 4 == 0 && f > 20) {
+            const int x = 960 + static_cast<int>(120 * std::sin(f / 40.0));
+            const int y = 540 + static_cast<int>(50 * std::sin(f / 23.0));
+            text += "mouse " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        }
+        text += "frame " + std::to_string(9000 + 17 * f) + (f >= 5 ? " W" : "") +
+                (f >= 30 ? " Shift" : "") + "\n";
+    }
+    write_bytes_file(path.string(), std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+void write_levels(const fs::path& dir) {
+    for (const char* name : {"demo", "hundred", "row", "far"}) {
+        demo::write_demo_level((dir / name).string());
+        write_demo_actors((dir / name).string());
+    }
+    edit_level(dir / "hundred", hundred_demos);
+    edit_level(dir / "row", row_of_demos);
+    edit_level(dir / "far", far_objects);
+    write_walk(dir / "walk.rec");
+}
+
+double ms_since(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+struct Range {
+    double lo = 1e300, hi = 0;
+    void add(double v) {
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+};
+
+struct Way {
+    Range draw_ms, fps;
+    size_t left_out = 0;  // in the last frame
+    std::vector<uint8_t> picture;
+};
+
+// Up to frames frames; the draw step's mean and the frames a second.
+void trial(LevelRun& run, bool culling, int frames, Way& way) {
+    run.form().orender()->view_culling = culling;
+    StepClock clock;
+    run.form().set_step_timer(&clock);
+    const auto start = std::chrono::steady_clock::now();
+    int played = 0;
+    for (; played < frames; ++played) {
+        if (played + 1 == frames) {
+            run.platform().before_swap = [&] {
+                way.picture = read_back_buffer_rgb(kWidth, kHeight);
+            };
+        }
+        if (!run.run_frame()) break;
+        run.run_pending_calls();
+    }
+    const double ms = ms_since(start);
+    run.platform().before_swap = nullptr;
+    run.form().set_step_timer(nullptr);
+    way.draw_ms.add(clock.mean_ms(FrameStep::draw, played));
+    way.fps.add(played * 1000.0 / ms);
+    way.left_out = run.form().orender()->left_out();
+}
+
+void print_ways(const char* what, size_t objects, const Way& all, const Way& culled) {
+    std::printf(
+        "%-28s objects %6zu  draw ms: all %7.3f-%7.3f  culled %7.3f-%7.3f  "
+        "fps: all %6.1f-%6.1f  culled %6.1f-%6.1f  left out %zu\n",
+        what, objects, all.draw_ms.lo, all.draw_ms.hi, culled.draw_ms.lo, culled.draw_ms.hi,
+        all.fps.lo, all.fps.hi, culled.fps.lo, culled.fps.hi, culled.left_out);
+}
+
+// The last picture with culling, to compare with other levels.
+std::vector<uint8_t> bench_level(const fs::path& dir, const char* what) {
+    LevelRun run(dir.string(), kWidth, kHeight, {});
+    for (int i = 0; i < kWarmFrames; ++i) {
+        run.run_frame();
+        run.run_pending_calls();
+    }
+    Way all, culled;
+    for (int t = 0; t < kTrials; ++t) {
+        trial(run, false, kTrialFrames, all);
+        trial(run, true, kTrialFrames, culled);
+    }
+    print_ways(what, run.form().world().objekte.size(), all, culled);
+    return culled.picture;
+}
+
+// The walk, played whole with and without culling, kWalks times each.
+void bench_walk(const fs::path& dir, const fs::path& record) {
+    Way all, culled;
+    size_t objects = 0;
+    for (int t = 0; t < kWalks * 2; ++t) {
+        LevelRun run(dir.string(), kWidth, kHeight, read_input_record(record.string()));
+        objects = run.form().world().objekte.size();
+        trial(run, t % 2 == 1, kWalkFrames, t % 2 == 1 ? culled : all);
+    }
+    print_ways("demo along the walk", objects, all, culled);
+}
+
+}  // namespace
+}  // namespace umo
+
+int main(int argc, char** argv) {
+    using namespace umo;
+    if (argc == 3 && std::strcmp(argv[1], "--write") == 0) {
+        write_levels(argv[2]);
+        return 0;
+    }
+    const test::TempDir temp("umo-draw-culling-bench");
+    write_levels(temp.path());
+    std::printf("at %d x %d, %d frames a trial, %d trials of each way\n", kWidth, kHeight,
+                kTrialFrames, kTrials);
+    const std::vector<uint8_t> demo = bench_level(temp.path() / "demo", "demo");
+    bench_walk(temp.path() / "demo", temp.path() / "walk.rec");
+    bench_level(temp.path() / "row", "a hundred demos in a row");
+    bench_level(temp.path() / "hundred", "a hundred demos, 10 x 10");
+    const std::vector<uint8_t> far =
+        bench_level(temp.path() / "far", "demo and 10 000 far objects");
+    std::printf("the far level's picture is the demo's: %s\n", far == demo ? "yes" : "NO");
+    return 0;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "render/drawn_shape.h"
+#include "render/parent_chain.h"
+#include "render/view_frustum.h"
+
+namespace umo {
+
+struct TObjekt;
+struct World;
+
+// Decides which objects a frame may leave out because nothing of them can
+// reach the screen: invisible ones, ones that send no triangle, and ones whose
+// triangles lie wholly outside one plane of the view. It keeps what each
+// display list holds (recorded when the list is compiled) and, for objects
+// without parents drawn from lists, their box in the world between frames
+// while they stay where they are; those that stay still are also kept in a
+// grid over the ground, whose cells outside the view settle all their
+// objects at once.
+class ViewCulling {
+  public:
+    // Records what the display list just compiled from o holds.
+    void list_compiled(const TObjekt& o);
+
+    // Starts a frame seen through frustum; view_scale is the largest
+    // magnitude of the camera's position.
+    void begin_frame(const World& world, const ViewFrustum& frustum, double view_scale);
+
+    // Whether objekte[index] = o may be left out this frame. When it may and
+    // it sends anything, left_out() holds what it would have left current.
+    bool hidden(size_t index, const TObjekt& o);
+    // The shape of the object hidden() last left out; null when that object
+    // sends nothing at all (an invisible one). Valid until the next call.
+    const DrawnShape* left_out() const { return left_out_; }
+
+    // After the frame's objects: rebuilds the grid when the level has grown
+    // or enough still objects wait outside it.
+    void end_frame(const World& world);
+
+  private:
+    struct ListRecord {
+        const TObjekt* owner = nullptr;
+        uint64_t serial = 0;
+        DrawnShape shape;
+    };
+    // An object's box in the world and what it was worked out from.
+    struct Placed {
+        const TObjekt* obj = nullptr;
+        std::array<double, 6> pos{};
+        uint32_t list = 0;
+        uint64_t serial = 0;
+        bool camera = false;
+        Matrix4 matrix;  // world from object
+        Box world;
+        double scale = 0;
+        int32_t cell = -1;  // in the grid, or -1
+    };
+
+    const ListRecord* record_of(const TObjekt& o) const;
+    bool hidden_at(const Matrix4& matrix, const Box& box, double scale) const;
+    bool hidden_from_list(size_t index, const TObjekt& o, const ListRecord& r);
+    bool hidden_by_chain(const World& world, const TObjekt& o, const DrawnShape& shape);
+    void build_grid(const World& world);
+
+    std::vector<ListRecord> lists_;  // by display-list name
+    uint64_t compiled_ = 0;
+
+    const World* world_ = nullptr;
+    const ViewFrustum* frustum_ = nullptr;
+    double view_scale_ = 0;
+    const DrawnShape* left_out_ = nullptr;
+    DrawnShape measured_;  // of the last object drawn face by face
+    ParentChain chain_;
+
+    std::vector<Placed> placed_;  // by index of objekte
+    size_t grid_objects_ = 0;     // objekte's size when the grid was built
+    size_t grid_members_ = 0;
+    size_t still_outside_ = 0;  // this frame: still objects not in the grid
+    std::vector<Box> cells_;
+    std::vector<double> cell_scale_;
+    std::vector<uint8_t> cell_hidden_;
+};
+
+}  // namespace umo

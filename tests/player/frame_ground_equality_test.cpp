@@ -1,0 +1,278 @@
+// A frame's physics as the frame loop runs it (the walkers kept from the
+// world's announcements, the ground placed by them) against the plain loops
+// over every object, side by side on random levels of many small ground
+// tiles: scripts move tiles and switch their ground flag, animations carry
+// tiles about and reshape one now and then, the game module switches wall
+// flags and appends records, all between frames. Positions, ground heights,
+// fall state, the last face and the sector stay bit for bit the same.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "audio/audio_device.h"
+#include "game/animation_action.h"
+#include "platform/fake_platform.h"
+#include "player/physicengine.h"
+#include "player/plain_ground.h"
+#include "player/walkers.h"
+#include "render/orender.h"
+#include "scene/compiler.h"
+#include "scene/world.h"
+#include "support/temp_dir.h"
+
+namespace umo::test {
+namespace {
+
+bool same(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// One side: a world, its interpreter and its animations.
+struct Side {
+    explicit Side(const TempDir& dir) : compiler(world, platform, orender, *audio, dir.path()) {
+        platform.set_ticks(9000);
+    }
+
+    FakePlatform platform;
+    std::unique_ptr<AudioDevice> audio = silent_audio(platform);
+    World world;
+    TORender orender{world, platform};
+    TCompiler compiler;
+    std::unique_ptr<TAnimationAction> animation;
+};
+
+// What happens between two frames, drawn once and done to both sides.
+struct Change {
+    enum Kind { script, wall, append, mesh_start, mesh_stop } kind;
+    std::vector<Instruction> code;
+    int32_t target = 0;
+    double x = 0, z = 0;
+};
+
+class Level {
+  public:
+    explicit Level(uint64_t seed) : rng_(seed) {}
+
+    int tiles = 0;
+
+    void build(World& w, const Platform& platform) {
+        w.add_objekt();  // the player
+        tiles = pick(150, 400);
+        const int cols = pick(8, 24);
+        for (int k = 0; k < tiles; ++k) add_tile(w, k % cols + 0.5 * chance(0.1), k / cols);
+        for (int k = 0; k < 6; ++k) {
+            TObjekt& walker = w.add_objekt();
+            walker.wall = chance(0.8);
+            walker.boden = chance(0.2);  // a walker that others stand on
+            if (walker.boden) add_face(walker);
+            walker.pos[0] = walker.altx = pick(0, cols * 4) * 0.25;
+            walker.pos[2] = walker.alty = pick(0, tiles / cols * 4) * 0.25;
+        }
+        TObjekt& p = *w.objekte[0];
+        p.pos[0] = p.altx = cols / 2.0 + 0.3;
+        p.pos[2] = p.alty = 1.7;
+        p.pos[1] = 1;
+        for (int a = 0; a < 8; ++a) {
+            TObjekt& carried = *w.objekte[static_cast<size_t>(pick(1, tiles))];
+            carried.name = "carried_" + std::to_string(a);
+            TAnimation& t = w.add_animation();
+            t.objekt = carried.name;
+            t.art = 1;
+            t.always = true;
+            t.pingpong = chance(0.5);
+            t.keys = {pick(300, 900), 0};
+            t.fade = {0, 0};
+            t.pos = {
+                {carried.pos[0] + pick(-8, 8) * 0.25, carried.pos[1], carried.pos[2] + 1, 0, 0, 0},
+                carried.pos};
+            t.start(platform.ticks(), platform.ticks());
+        }
+        TObjekt& morphed = *w.objekte[static_cast<size_t>(pick(1, tiles))];
+        morphed.name = "morphed";
+        TAnimation& m = w.add_animation();
+        m.objekt = "morphed";
+        m.art = 2;
+        m.keys = {400, 0};
+        m.fade = {0, 0};
+        for (int key = 0; key < 2; ++key) {
+            std::vector<realo> pose = morphed.punkte;
+            for (realo& q : pose) q = {q.x * (1 + key), q.y + key * 0.1, q.z * (1 + key)};
+            m.punkte.push_back(pose);
+        }
+    }
+
+    std::vector<Change> changes(int objects) {
+        std::vector<Change> out;
+        if (chance(0.5)) {
+            // Moves along x and z by hundredths, the ground flag cleared or switched.
+            Change c{Change::script, {}, 0, 0, 0};
+            for (int k = pick(1, 4); k > 0; --k) {
+                const int32_t op = std::vector<int32_t>{531, 532, 533, 545, 546}[pick(0, 4)];
+                c.code.push_back({op, pick(0, objects - 1), pick(-150, 150), 0, 0});
+            }
+            out.push_back(c);
+        }
+        if (chance(0.05)) out.push_back({Change::wall, {}, pick(1, objects - 1), 0, 0});
+        if (chance(0.05))
+            out.push_back({Change::append, {}, 0, pick(0, 40) * 0.5, pick(0, 40) * 0.5});
+        if (chance(0.03)) out.push_back({Change::mesh_start, {}, 0, 0, 0});
+        if (chance(0.02)) out.push_back({Change::mesh_stop, {}, 0, 0, 0});
+        return out;
+    }
+
+    void walk(std::vector<double>& steps, size_t walkers) {
+        steps.clear();
+        for (size_t i = 0; i < walkers * 2; ++i) steps.push_back(pick(-12, 12) * 0.025);
+    }
+
+  private:
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    bool chance(double p) { return std::uniform_real_distribution<>(0, 1)(rng_) < p; }
+
+    void add_tile(World& w, double x, double z) {
+        TObjekt& g = w.add_objekt();
+        g.boden = chance(0.9);
+        g.sector = pick(0, 99);
+        g.setpos(x, pick(-2, 2) * 0.05, z);
+        g.addpunkt(0, 0, 0);
+        g.addpunkt(1, 0.05, 0);
+        g.addpunkt(1, 0, 1);
+        g.addpunkt(0, -0.05, 1);
+        g.flache.push_back({Corner{1}, Corner{2}, Corner{3}});
+        g.flache.push_back({Corner{1}, Corner{3}, Corner{4}});
+    }
+    void add_face(TObjekt& g) {
+        const auto n = static_cast<int32_t>(g.punkte.size());
+        g.addpunkt(-0.5, 0, -0.5);
+        g.addpunkt(0.5, 0, -0.5);
+        g.addpunkt(0, 0, 0.5);
+        g.flache.push_back({Corner{n + 1}, Corner{n + 2}, Corner{n + 3}});
+    }
+
+    std::mt19937_64 rng_;
+};
+
+void apply(const Change& c, Side& s) {
+    World& w = s.world;
+    switch (c.kind) {
+        case Change::script:
+            w.skripte.push_back(std::make_unique<TSkript>());
+            w.skripte.back()->code = c.code;
+            s.compiler.run(static_cast<int32_t>(w.skripte.size()) - 1);
+            break;
+        case Change::wall:
+            w.objekte[static_cast<size_t>(c.target)]->wall =
+                !w.objekte[static_cast<size_t>(c.target)]->wall;
+            w.objekt_flagged(c.target);
+            break;
+        case Change::append: {
+            TObjekt& g = w.add_objekt();
+            g.boden = true;
+            g.wall = true;
+            g.setpos(c.x, 0.1, c.z);
+            for (const realo& p : {realo{0, 0, 0}, realo{2, 0, 0}, realo{0, 0, 2}}) {
+                g.punkte.push_back(p);
+            }
+            g.flache.push_back({Corner{1}, Corner{2}, Corner{3}});
+            g.altx = c.x;
+            g.alty = c.z;
+            break;
+        }
+        case Change::mesh_start:
+            w.animationen.back()->always = true;
+            w.animationen.back()->start(s.platform.ticks(), s.platform.ticks());
+            break;
+        case Change::mesh_stop:
+            w.animationen.back()->always = false;
+            break;
+    }
+}
+
+void expect_same(const World& fast, const World& plain, int frame) {
+    ASSERT_EQ(fast.objekte.size(), plain.objekte.size());
+    ASSERT_EQ(fast.current_sector, plain.current_sector) << "frame " << frame;
+    for (size_t i = 0; i < fast.objekte.size(); ++i) {
+        const TObjekt& a = *fast.objekte[i];
+        const TObjekt& b = *plain.objekte[i];
+        for (size_t k = 0; k < 6; ++k) {
+            ASSERT_TRUE(same(a.pos[k], b.pos[k])) << "frame " << frame << " object " << i;
+        }
+        ASSERT_TRUE(same(a.mz, b.mz) && same(a.jump, b.jump) && same(a.altx, b.altx) &&
+                    same(a.alty, b.alty) && a.complete == b.complete && a.boden == b.boden)
+            << "frame " << frame << " object " << i;
+    }
+}
+
+TEST(FrameGround, GivesThePlainLoopsResultsWhileScriptsAndAnimationsChangeTheLevel) {
+    TempDir dir("umo-frame-ground");
+    write_text(dir.file("messages.txt"), "moved\n");
+    int accepted = 0, refused = 0;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Side fast(dir), plain(dir);
+        Level fast_level(seed), plain_level(seed), plan(seed * 7919);
+        fast_level.build(fast.world, fast.platform);
+        plain_level.build(plain.world, plain.platform);
+        fast.animation = std::make_unique<TAnimationAction>(fast.world, fast.platform);
+        plain.animation = std::make_unique<TAnimationAction>(plain.world, plain.platform);
+        Tphysicengine physics(fast.world);
+        Walkers walkers;
+        Tphysicengine plain_steps(plain.world);  // jumper and back only
+        PlainGround plain_ground(plain.world);
+        std::vector<double> steps;
+        for (int frame = 0; frame < 200; ++frame) {
+            for (const Change& c : plan.changes(static_cast<int>(fast.world.objekte.size()))) {
+                apply(c, fast);
+                apply(c, plain);
+            }
+            fast.platform.advance(17);
+            plain.platform.advance(17);
+            fast.animation->action();
+            plain.animation->action();
+            // The player and the walkers take a step, as the keys and the enemies do.
+            std::vector<int32_t> movers = {0};
+            for (size_t i = 1; i < plain.world.objekte.size(); ++i) {
+                if (plain.world.objekte[i]->wall) movers.push_back(static_cast<int32_t>(i));
+            }
+            plan.walk(steps, movers.size());
+            for (size_t k = 0; k < movers.size(); ++k) {
+                for (World* w : {&fast.world, &plain.world}) {
+                    TObjekt& o = *w->objekte[static_cast<size_t>(movers[k])];
+                    o.pos[0] += steps[2 * k];
+                    o.pos[2] += steps[2 * k + 1];
+                    w->objekt_moved(movers[k]);
+                }
+            }
+
+            std::vector<int32_t> fast_order = {0};
+            for (const int32_t i : walkers.of(fast.world)) {
+                if (fast.world.objekte[static_cast<size_t>(i)]->wall) fast_order.push_back(i);
+            }
+            ASSERT_EQ(fast_order, movers) << "frame " << frame;
+            for (const int32_t ac : movers) {
+                physics.Height(ac);
+                plain_ground.Height(ac);
+                ASSERT_EQ(physics.eck, plain_ground.eck) << "frame " << frame << " walker " << ac;
+                physics.jumper(ac);
+                plain_steps.jumper(ac);
+                physics.back(ac);
+                plain_steps.back(ac);
+                const bool ok = plain.world.objekte[static_cast<size_t>(ac)]->complete;
+                accepted += ok;
+                refused += !ok;
+            }
+            expect_same(fast.world, plain.world, frame);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+    EXPECT_GT(accepted, 5000);
+    EXPECT_GT(refused, 100);
+}
+
+}  // namespace
+}  // namespace umo::test
