@@ -58,10 +58,14 @@ Registry registry_of(ArgKind kind, const GameFile& g) {
     }
 }
 
+// A record without a name, or an index that points at none, has no name to
+// follow and is written by its index alone.
 Json record_json(const Registry& r, int32_t index) {
     Json j;
-    if (index >= 0 && static_cast<size_t>(index) < r.size)
-        j["name"] = r.name(static_cast<size_t>(index));
+    if (index >= 0 && static_cast<size_t>(index) < r.size) {
+        const std::string& name = r.name(static_cast<size_t>(index));
+        if (!name.empty()) j["name"] = name;
+    }
     j["index"] = index;
     return j;
 }

@@ -11,7 +11,8 @@ namespace umo {
 
 // A script instruction as dump shows it: the opcode by its name, then its
 // arguments under their kinds' names, the records it acts on by name and
-// index, {"op": "move_y", "object": {"name": "Tor", "index": 25}, "amount": 5}.
+// index, {"op": "move_y", "object": {"name": "Tor", "index": 25}, "amount": 5}
+// (by index alone when the record has no name or there is none).
 // An opcode the interpreter does not know, or one with a value in a slot it
 // does not read, stays the five integers the file holds.
 Json instruction_json(const Instruction& ins, const GameFile& g);

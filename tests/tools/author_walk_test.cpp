@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/random.h"
 #include <sstream>
+#include "core/random.h"
 
 #include "json/json_io.h"
 #include "level_json.h"
@@ -86,8 +86,7 @@ TEST(AuthorWalk, AnImportedObjectInTheMiddleShowsAndTheGateScriptStaysOnTheGate)
     ASSERT_EQ(tool({"pack", level.string()}).status, 0);
     const ToolResult checked = tool({"check", level.string()});
     EXPECT_EQ(checked.status, 0) << checked.out;
-    EXPECT_NE(checked.out.find("files checked, no problems\n"), std::string::npos)
-        << checked.out;
+    EXPECT_NE(checked.out.find("files checked, no problems\n"), std::string::npos) << checked.out;
 
     Random random(0);
     const GameFile before = read_game_file((demo_dir() / "game.umg").string(), random);

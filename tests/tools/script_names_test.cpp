@@ -13,7 +13,7 @@ namespace {
 // names each kind of record.
 GameFile named_level(Random& random) {
     GameFile g;
-    for (const char* name : {"Camera", "Wand", "Tor", "Wand"}) {
+    for (const char* name : {"Camera", "Wand", "Tor", "Wand", ""}) {
         auto o = std::make_unique<TObjekt>(random);
         o->name = name;
         g.objekte.push_back(std::move(o));
@@ -27,7 +27,7 @@ GameFile named_level(Random& random) {
     s->code = {{1, 0, 0, 0, 0},    {102, 0, 2, 4, 0}, {101, 23, 0, 0, 0}, {559, 0, 0, 0, 0},
                {545, 2, 0, 0, 0},  {549, 0, 0, 0, 0}, {532, 3, -5, 0, 0}, {529, 6, 0, 0, 0},
                {530, 0, 0, 0, 0},  {150, 1, 2, 3, 4}, {1, 7, 0, 0, 0},    {537, 9, 0, 0, 0},
-               {101, 66, 0, 0, 0}, {538, 1, 0, 0, 1}, {104, -1, 0, 0, 0}};
+               {101, 66, 0, 0, 0}, {538, 1, 0, 0, 1}, {104, -1, 0, 0, 0}, {546, 4, 0, 0, 0}};
     g.skripte.push_back(std::move(s));
     return g;
 }
@@ -79,6 +79,7 @@ TEST(ScriptNames, DumpNamesOpcodesAndTargetsAndBuildsBackTheSameBytes) {
         R"({"op":"key_held","key":66})",
         R"([538,1,0,0,1])",
         R"({"op":"stopped","animation":{"index":-1}})",
+        R"({"op":"ground_toggle","object":{"index":4}})",
     };
     std::string lines;
     for (const std::string& e : expected) lines += "      " + e + ",\n";
