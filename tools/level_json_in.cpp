@@ -192,13 +192,13 @@ std::unique_ptr<TAnimation> game_animation(const JsonIn& j, Random& random) {
 }
 
 std::unique_ptr<TSkript> skript(const JsonIn& j, const GameFile& g,
-                                std::vector<std::string>* moved) {
+                                std::vector<std::string>* notes) {
     j.expect_fields({"code"});
     const JsonIn code = j.field("code");
     auto s = std::make_unique<TSkript>();
     s->code.resize(code.size());
     for (size_t i = 0; i < s->code.size(); ++i) {
-        s->code[i] = instruction_from_json(code[i], g, moved);
+        s->code[i] = instruction_from_json(code[i], g, notes);
     }
     return s;
 }

@@ -96,7 +96,7 @@ int32_t key_from_json(const JsonIn& j) {
     j.fail("a key the scripts know (A, B, C, D, E, S, W, mouse_left, mouse_right) or a number");
 }
 
-int32_t record_from_json(const JsonIn& j, const Registry& r, std::vector<std::string>* moved) {
+int32_t record_from_json(const JsonIn& j, const Registry& r, std::vector<std::string>* notes) {
     if (j.value().is_number()) return j.i32();
     std::optional<std::string> name;
     std::optional<int32_t> index;
@@ -123,8 +123,8 @@ int32_t record_from_json(const JsonIn& j, const Registry& r, std::vector<std::st
                  (index ? " and " + std::to_string(*index) + " is none of them" : "") +
                  ": give the index of the one meant");
     }
-    if (index && moved) {
-        moved->push_back(j.path() + ": " + quoted + " is " + label + "[" +
+    if (index && notes) {
+        notes->push_back(j.path() + ": " + quoted + " is " + label + "[" +
                          std::to_string(named[0]) + "] now, not " + std::to_string(*index) +
                          " as given; the name is followed");
     }
@@ -155,7 +155,7 @@ Json instruction_json(const Instruction& ins, const GameFile& g) {
 }
 
 Instruction instruction_from_json(const JsonIn& j, const GameFile& g,
-                                  std::vector<std::string>* moved) {
+                                  std::vector<std::string>* notes) {
     Instruction ins{};
     if (j.value().is_array()) {
         if (!j.is_array_of(5)) j.fail("an instruction of five integers or an object with \"op\"");
@@ -180,7 +180,7 @@ Instruction instruction_from_json(const JsonIn& j, const GameFile& g,
         const JsonIn arg = j.field(field_of(kind, slot));
         const Registry r = registry_of(kind, g);
         if (r.label) {
-            ins[slot] = record_from_json(arg, r, moved);
+            ins[slot] = record_from_json(arg, r, notes);
         } else if (kind == ArgKind::key) {
             ins[slot] = key_from_json(arg);
         } else {

@@ -20,10 +20,10 @@ Json instruction_json(const Instruction& ins, const GameFile& g);
 // The instruction of either form, its records found in g (whose objects,
 // animations and sounds are read already). A record given by name is the one
 // of that name; given by name and index, the index unless the record there
-// has another name, when the one record of that name is taken and moved
-// says so. Fails naming the path when no record has the name, or when
+// has another name, when the one record of that name is taken and a line of
+// notes says so. Fails naming the path when no record has the name, or when
 // several have it and the index is none of them.
 Instruction instruction_from_json(const JsonIn& j, const GameFile& g,
-                                  std::vector<std::string>* moved);
+                                  std::vector<std::string>* notes);
 
 }  // namespace umo
