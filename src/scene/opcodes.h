@@ -93,9 +93,12 @@ inline constexpr ScriptKeyName kScriptKeyNames[] = {
 // The number of a named opcode, for code that writes or dispatches on it; a
 // name the table lacks does not compile.
 consteval int32_t op_code(std::string_view name) {
-    const Opcode* o = opcode_named(name);
-    if (!o) throw "no opcode of that name";
-    return o->code;
+    // By value, not through opcode_named: the sanitizers' pointer checks are
+    // no constant expressions.
+    for (const Opcode& o : opcode_table::kAll) {
+        if (o.name == name) return o.code;
+    }
+    throw "no opcode of that name";
 }
 
 }  // namespace umo
