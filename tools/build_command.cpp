@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "commands.h"
 #include "core/error.h"
 #include "core/file_io.h"
@@ -13,7 +15,8 @@ constexpr const char* kUsage =
     "usage: umo-tool build FILE.json OUT\n"
     "  writes the file that dump printed as FILE.json; OUT's extension chooses the format:\n"
     "  .umg (game file), .umo (object file, also from an .obj file's JSON) or .anim\n"
-    "  (animation file)\n";
+    "  (animation file). In a level, script targets may be given by name, and an object\n"
+    "  may take its mesh from a file beside FILE.json (\"mesh\": \"crate.umo\" or \"boat.obj\")\n";
 
 }  // namespace
 
@@ -28,12 +31,18 @@ int command_build(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     }
     const std::vector<uint8_t> text = read_file_bytes(in);
     std::vector<uint8_t> bytes;
+    std::vector<std::string> notes;
+    JsonContext context;
+    const std::filesystem::path folder = std::filesystem::path(in).parent_path();
+    context.folder = (folder.empty() ? std::filesystem::path(".") : folder).string();
+    context.notes = &notes;
     try {
-        bytes = build_file_bytes(parse_json(std::string(text.begin(), text.end())), ext);
+        bytes = build_file_bytes(parse_json(std::string(text.begin(), text.end())), ext, context);
     } catch (const Error& e) {
         err << in << ": " << e.what() << "\n";
         return 1;
     }
+    for (const std::string& note : notes) err << in << ": warning: " << note << "\n";
     write_bytes_file(target, bytes);
     out << "wrote " << target << " (" << bytes.size() << " bytes)\n";
     return 0;

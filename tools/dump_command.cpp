@@ -76,7 +76,7 @@ int command_dump(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     }
     try {
         const Dumped d = dump_json(path, ext);
-        write_json(out, d.json);
+        write_level_json(out, d.json);
         out << "\n";
         if (d.rebuilt) report_dropped(path, *d.rebuilt, err);
     } catch (const Error& e) {

@@ -46,12 +46,13 @@ std::string mismatch(JsonKind kind, const std::string& ext) {
 
 }  // namespace
 
-std::vector<uint8_t> build_file_bytes(const Json& doc, const std::string& ext) {
+std::vector<uint8_t> build_file_bytes(const Json& doc, const std::string& ext,
+                                      const JsonContext& context) {
     const JsonKind kind = kind_of(doc);
     if (const std::string wrong = mismatch(kind, ext); !wrong.empty()) throw Error(wrong);
     Random random(0);
     const JsonIn root(doc, "");
-    if (ext == "umg") return write_game_file(game_file_from_json(root, random));
+    if (ext == "umg") return write_game_file(game_file_from_json(root, random, context));
     if (kind == JsonKind::obj) return write_object_file(obj_import_from_json(root, random));
     if (ext == "umo") return write_object_file(object_file_from_json(root, random));
     return write_animation_file(animation_file_from_json(root, random));

@@ -4,6 +4,9 @@
 #include "json/json_reader.h"
 #include "scene/game_file.h"
 
+#include <string>
+#include <vector>
+
 namespace umo {
 
 class Random;
@@ -22,7 +25,22 @@ Json obj_import_json(const TObjekt& o);
 // target and running flag.
 Json animation_file_json(const TAnimation& a);
 
-GameFile game_file_from_json(const JsonIn& j, Random& random);
+// Where build's JSON came from and where its notes go.
+struct JsonContext {
+    // The JSON's folder, which an object's "mesh" file is found in.
+    std::string folder = ".";
+    // What build tells the author, one line each: script targets found by a
+    // name whose index had moved, lines of a mesh's OBJ file it cannot show.
+    std::vector<std::string>* notes = nullptr;
+};
+
+// The JSON as dump prints it, so that a line number leads to a record: the
+// document's fields one a line, each list of records, points or keys one
+// element a line, a script one instruction a line, and every record on a line
+// of its own.
+void write_level_json(std::ostream& out, const Json& j);
+
+GameFile game_file_from_json(const JsonIn& j, Random& random, const JsonContext& context = {});
 TObjekt object_file_from_json(const JsonIn& j, Random& random);
 // The object file import-obj writes from the OBJ file dump printed.
 TObjekt obj_import_from_json(const JsonIn& j, Random& random);

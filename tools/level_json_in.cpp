@@ -1,5 +1,11 @@
+#include <cmath>
+#include <filesystem>
+
+#include "core/error.h"
 #include "core/random.h"
 #include "level_json.h"
+#include "mesh_file.h"
+#include "script_json.h"
 
 namespace umo {
 
@@ -63,7 +69,42 @@ void read_mesh(const JsonIn& j, TObjekt& o) {
     o.flache = faces(j.field("flache"));
 }
 
-std::unique_ptr<TObjekt> objekt(const JsonIn& j, Random& random) {
+// A field the JSON may leave out, with the record's default then.
+void optional_flag(const JsonIn& j, std::string_view key, FileBool& flag) {
+    if (j.has(key)) flag = j.field(key).boolean();
+}
+
+// An object whose mesh comes from a file beside the JSON; everything else is
+// the JSON's, each left-out field the record's default. scale multiplies the
+// mesh's points, the one place it is applied.
+std::unique_ptr<TObjekt> mesh_objekt(const JsonIn& j, Random& random, const JsonContext& context) {
+    j.expect_fields({"mesh", "name", "pos", "texture", "scale", "parent", "sector", "solid",
+                     "culling", "visible", "boden", "light", "wall", "listed", "startpos"});
+    auto o = std::make_unique<TObjekt>(random);
+    const double scale = j.has("scale") ? j.field("scale").real() : 1.0;
+    if (!(scale > 0) || !std::isfinite(scale)) j.field("scale").fail("a factor greater than 0");
+    const JsonIn mesh = j.field("mesh");
+    const std::string file = (std::filesystem::path(context.folder) / mesh.text()).string();
+    try {
+        load_mesh_file(file, scale, *o, context.notes);
+    } catch (const Error& e) {
+        mesh.refuse(e.what());
+    }
+    o->pos = reals<6>(j.field("pos"));
+    o->texture = j.field("texture").i32();
+    o->name = j.field("name").text();
+    if (j.has("parent")) o->parent = j.field("parent").i32();
+    if (j.has("sector")) o->sector = j.field("sector").i32();
+    const std::pair<std::string_view, FileBool*> flags[] = {
+        {"solid", &o->solid},   {"culling", &o->culling},  {"visible", &o->visible},
+        {"boden", &o->boden},   {"light", &o->light},      {"wall", &o->wall},
+        {"listed", &o->listed}, {"startpos", &o->startpos}};
+    for (const auto& [key, flag] : flags) optional_flag(j, key, *flag);
+    return o;
+}
+
+std::unique_ptr<TObjekt> objekt(const JsonIn& j, Random& random, const JsonContext& context) {
+    if (j.has("mesh")) return mesh_objekt(j, random, context);
     j.expect_fields({"pos", "punkte", "normals", "flachnormals", "flache", "texture", "parent",
                      "sector", "name", "solid", "culling", "visible", "boden", "light", "wall",
                      "listed", "startpos",
@@ -150,15 +191,14 @@ std::unique_ptr<TAnimation> game_animation(const JsonIn& j, Random& random) {
     return a;
 }
 
-std::unique_ptr<TSkript> skript(const JsonIn& j) {
+std::unique_ptr<TSkript> skript(const JsonIn& j, const GameFile& g,
+                                std::vector<std::string>* notes) {
     j.expect_fields({"code"});
     const JsonIn code = j.field("code");
     auto s = std::make_unique<TSkript>();
     s->code.resize(code.size());
     for (size_t i = 0; i < s->code.size(); ++i) {
-        const JsonIn ins = code[i];
-        if (!ins.is_array_of(5)) ins.fail("an instruction of five integers");
-        for (size_t k = 0; k < 5; ++k) s->code[i][k] = ins[k].i32();
+        s->code[i] = instruction_from_json(code[i], g, notes);
     }
     return s;
 }
@@ -208,13 +248,13 @@ std::vector<T> list(const JsonIn& j, F f) {
 
 }  // namespace
 
-GameFile game_file_from_json(const JsonIn& j, Random& random) {
+GameFile game_file_from_json(const JsonIn& j, Random& random, const JsonContext& context) {
     j.expect_fields({"clear_color", "objekte", "lichter", "main_light", "texturen", "animationen",
                      "skripte", "sounds", "foggers", "lines", "max_sector"});
     GameFile g;
     g.clear_color = reals<3>(j.field("clear_color"));
-    g.objekte = list<std::unique_ptr<TObjekt>>(j.field("objekte"),
-                                               [&](const JsonIn& o) { return objekt(o, random); });
+    g.objekte = list<std::unique_ptr<TObjekt>>(
+        j.field("objekte"), [&](const JsonIn& o) { return objekt(o, random, context); });
     if (g.objekte.empty()) j.field("objekte").fail("at least the player object");
     g.lichter = list<std::unique_ptr<TLicht>>(
         j.field("lichter"), [](const JsonIn& l) { return std::make_unique<TLicht>(licht(l)); });
@@ -222,8 +262,10 @@ GameFile game_file_from_json(const JsonIn& j, Random& random) {
     g.texturen = list<std::unique_ptr<TTexture>>(j.field("texturen"), texture);
     g.animationen = list<std::unique_ptr<TAnimation>>(
         j.field("animationen"), [&](const JsonIn& a) { return game_animation(a, random); });
-    g.skripte = list<std::unique_ptr<TSkript>>(j.field("skripte"), skript);
     g.sounds = list<SoundEntry>(j.field("sounds"), sound);
+    // After the records the scripts name.
+    g.skripte = list<std::unique_ptr<TSkript>>(
+        j.field("skripte"), [&](const JsonIn& s) { return skript(s, g, context.notes); });
     g.foggers = list<std::unique_ptr<TFogger>>(j.field("foggers"),
                                                [&](const JsonIn& f) { return fogger(f, random); });
     g.lines = list<std::unique_ptr<TLine>>(j.field("lines"), line);

@@ -1,6 +1,7 @@
 #include <type_traits>
 
 #include "level_json.h"
+#include "script_json.h"
 
 namespace umo {
 
@@ -180,9 +181,11 @@ Json list(const std::vector<std::unique_ptr<T>>& v, F f) {
     return a;
 }
 
-Json skript(const TSkript& s) {
+Json skript(const TSkript& s, const GameFile& g) {
+    Json code = Json::array();
+    for (const Instruction& ins : s.code) code.push_back(instruction_json(ins, g));
     Json j;
-    j["code"] = rows(s.code);
+    j["code"] = std::move(code);
     return j;
 }
 
@@ -207,7 +210,7 @@ Json game_file_json(const GameFile& g) {
     j["main_light"] = licht(g.main_light);
     j["texturen"] = list(g.texturen, texture);
     j["animationen"] = list(g.animationen, game_animation);
-    j["skripte"] = list(g.skripte, skript);
+    j["skripte"] = list(g.skripte, [&g](const TSkript& s) { return skript(s, g); });
     j["sounds"] = sounds(g.sounds);
     j["foggers"] = list(g.foggers, fogger);
     j["lines"] = list(g.lines, line);
@@ -232,6 +235,15 @@ Json obj_import_json(const TObjekt& o) {
 
 Json animation_file_json(const TAnimation& a) {
     return animation_fields(a);
+}
+
+void write_level_json(std::ostream& out, const Json& j) {
+    write_json(out, j, [](const Json& v, size_t depth, std::string_view key) {
+        if (key == "code") return true;
+        if (depth == 0) return true;
+        if (depth != 1) return false;
+        return v.is_object() || v.front().is_structured();
+    });
 }
 
 }  // namespace umo

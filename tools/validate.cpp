@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "core/file_io.h"
 #include "core/random.h"
+#include "scene/opcodes.h"
 
 namespace umo {
 
@@ -74,15 +75,24 @@ void check_lines(const GameFile& g, Report& r) {
     }
 }
 
-enum class Target { None, Object, Animation, Sound, Script, Message };
-
-Target target_of(int32_t op) {
-    if (op == 102 || (op >= 531 && op <= 538) || op == 545 || op == 546) return Target::Object;
-    if ((op >= 103 && op <= 105) || (op >= 554 && op <= 559)) return Target::Animation;
-    if (op >= 547 && op <= 549) return Target::Sound;
-    if (op == 530) return Target::Script;
-    if (op == 529) return Target::Message;
-    return Target::None;
+// The registry an argument of kind k indexes and its size, or null.
+const char* registry_of(ArgKind k, const GameFile& g, size_t& n) {
+    switch (k) {
+        case ArgKind::object:
+            n = g.objekte.size();
+            return "objekte";
+        case ArgKind::animation:
+            n = g.animationen.size();
+            return "animationen";
+        case ArgKind::sound:
+            n = g.sounds.size();
+            return "sounds";
+        case ArgKind::script:
+            n = g.skripte.size();
+            return "skripte";
+        default:
+            return nullptr;
+    }
 }
 
 void check_scripts(const GameFile& g, const std::vector<std::string>* messages, Report& r) {
@@ -90,40 +100,25 @@ void check_scripts(const GameFile& g, const std::vector<std::string>* messages, 
         const auto& code = g.skripte[si]->code;
         for (size_t i = 0; i < code.size(); ++i) {
             const auto& ins = code[i];
+            const Opcode* op = opcode_of(ins[0]);
+            if (!op) continue;
             const std::string where = "skripte[" + std::to_string(si) + "] instruction " +
                                       std::to_string(i) + " (opcode " + std::to_string(ins[0]) +
                                       ")";
-            auto check = [&](int32_t v, size_t n, const char* registry) {
-                if (v < 0 || static_cast<size_t>(v) >= n)
-                    r.add(where, "target " + range_text(v, n, registry));
-            };
-            switch (target_of(ins[0])) {
-                case Target::Object:
-                    check(ins[1], g.objekte.size(), "objekte");
-                    if (ins[0] == 102 &&
-                        (ins[2] < 0 || static_cast<size_t>(ins[2]) >= g.objekte.size())) {
-                        r.add(where,
-                              "second object " + range_text(ins[2], g.objekte.size(), "objekte"));
-                    }
-                    break;
-                case Target::Animation:
-                    check(ins[1], g.animationen.size(), "animationen");
-                    break;
-                case Target::Sound:
-                    check(ins[1], g.sounds.size(), "sounds");
-                    break;
-                case Target::Script:
-                    check(ins[1], g.skripte.size(), "skripte");
-                    break;
-                case Target::Message:
-                    if (messages &&
-                        (ins[1] < 1 || static_cast<size_t>(ins[1]) > messages->size())) {
-                        r.add(where, "message " + std::to_string(ins[1]) + " is outside 1.." +
-                                         std::to_string(messages->size()));
-                    }
-                    break;
-                case Target::None:
-                    break;
+            for (size_t slot = 1; slot <= op->args.size(); ++slot) {
+                const ArgKind kind = op->args[slot - 1];
+                const int32_t v = ins[slot];
+                size_t n = 0;
+                if (const char* registry = registry_of(kind, g, n)) {
+                    if (v >= 0 && static_cast<size_t>(v) < n) continue;
+                    // The second object of "near" is its amount slot.
+                    r.add(where, std::string(slot == 1 ? "target " : "second object ") +
+                                     range_text(v, n, registry));
+                } else if (kind == ArgKind::message && messages &&
+                           (v < 1 || static_cast<size_t>(v) > messages->size())) {
+                    r.add(where, "message " + std::to_string(v) + " is outside 1.." +
+                                     std::to_string(messages->size()));
+                }
             }
         }
     }

@@ -260,7 +260,7 @@ Corpus script_seeds() {
 
 std::string json_text(const Json& j) {
     std::ostringstream out;
-    write_json(out, j);
+    write_level_json(out, j);
     return out.str();
 }
 

@@ -31,7 +31,7 @@ std::string dump_text(const std::vector<uint8_t>& bytes, const std::string& ext)
         j = umo::animation_file_json(a);
     }
     std::ostringstream out;
-    umo::write_json(out, j);
+    umo::write_level_json(out, j);
     return out.str();
 }
 

@@ -8,10 +8,6 @@ namespace umo {
 
 namespace {
 
-// Scene lights beyond the fifth are not placed; GL_LIGHT7 carries the ambient.
-constexpr size_t kSceneLights = 5;
-constexpr int32_t kUnplacedSektion = 9;
-
 void place_light(GLenum gl_light, const TLicht& l, bool with_spot) {
     const GLfloat position[4] = {static_cast<float>(l.pos[0]), static_cast<float>(l.pos[1]),
                                  static_cast<float>(l.pos[2]), 1.0f};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,12 @@ namespace umo {
 class Platform;
 struct TObjekt;
 struct World;
+
+// The lights that light the scene: the first five of the level's lichter
+// (those beyond are not placed; GL_LIGHT7 carries the ambient).
+inline constexpr size_t kSceneLights = 5;
+// A light of this sektion is not placed (switched off).
+inline constexpr int32_t kUnplacedSektion = 9;
 
 // The frame renderer: draws the scene objects from the player's view, then
 // sets fog and lights for the next frame and draws the line sets and the HUD.

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "scene/compiler.h"
+#include "scene/opcodes.h"
 #include "scene/world.h"
 
 namespace umo {
@@ -40,15 +41,15 @@ bool condition_holds(const World& world, const Platform& platform, int32_t opcod
                      int32_t amount, int32_t distance) {
     const TAnimation* animation = world.animation_at(target);
     switch (opcode) {
-        case 101:
+        case op_code("key_held"):
             return key_held(platform, target);
-        case 102:
+        case op_code("near"):
             return objects_near(world.objekt_at(target), world.objekt_at(amount), distance);
-        case 103:
+        case op_code("running"):
             return animation && animation->active;
-        case 104:
+        case op_code("stopped"):
             return animation && !animation->active;
-        case 105:
+        case op_code("forwards"):
             return animation && !animation->ispingpong;
         default:
             return false;

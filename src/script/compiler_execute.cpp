@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 #include "render/orender.h"
 #include "scene/compiler.h"
+#include "scene/opcodes.h"
 #include "scene/start_now.h"
 #include "scene/world.h"
 
@@ -12,22 +13,22 @@ constexpr int32_t kMessageTime = 3000;  // ms the HUD shows a message
 
 // 531..536: x, y, z by hundredths of a unit, then rotations by tenths of a degree.
 void move_objekt(TObjekt& o, int32_t opcode, int32_t amount) {
-    const int k = opcode - 531;
+    const int k = opcode - op_code("move_x");
     o.pos[static_cast<size_t>(k)] += amount * (k < 3 ? 0.01 : 0.1);
 }
 
 void act_on_objekt(TObjekt& o, int32_t opcode, int32_t amount) {
     switch (opcode) {
-        case 537:
+        case op_code("lit"):
             o.light = true;
             break;
-        case 538:
+        case op_code("unlit"):
             o.light = false;
             break;
-        case 545:
+        case op_code("ground_off"):
             o.boden = false;
             break;
-        case 546:
+        case op_code("ground_toggle"):
             o.boden = !o.boden;
             break;
         default:
@@ -38,13 +39,13 @@ void act_on_objekt(TObjekt& o, int32_t opcode, int32_t amount) {
 
 void act_on_sound(TALSound& s, int32_t opcode) {
     switch (opcode) {
-        case 547:
+        case op_code("loop_sound"):
             s.loops = 1;
             break;
-        case 548:
+        case op_code("stop_sound"):
             s.stop();
             break;
-        case 549:
+        case op_code("play_sound"):
             s.play();
             break;
         default:
@@ -54,22 +55,22 @@ void act_on_sound(TALSound& s, int32_t opcode) {
 
 void act_on_animation(TAnimation& an, int32_t opcode, const Platform& platform) {
     switch (opcode) {
-        case 554:
+        case op_code("ping_pong_off"):
             an.pingpong = false;
             break;
-        case 555:
+        case op_code("ping_pong_on"):
             an.pingpong = true;
             break;
-        case 556:
+        case op_code("repeat_off"):
             an.always = false;
             break;
-        case 557:
+        case op_code("repeat_on"):
             an.always = true;
             break;
-        case 558:
+        case op_code("stop_animation"):
             an.active = false;
             break;
-        case 559:
+        case op_code("start_animation"):
             start_now(an, platform);
             break;
         default:
@@ -86,21 +87,22 @@ bool in(int32_t op, int32_t first, int32_t last) {
 // An action on an index outside its registry (or a message number outside
 // messages) is skipped.
 void TCompiler::execute(int32_t a, int32_t b, int32_t c, int32_t /*d*/, int32_t /*e*/) {
-    if (a == 529) {
+    if (a == op_code("show_message")) {
         if (b < 1 || static_cast<size_t>(b) > messages.size()) return;
         orender_.toptext = messages[static_cast<size_t>(b) - 1];
         orender_.texttime = static_cast<int32_t>(platform_.ticks() + kMessageTime);
-    } else if (a == 530) {
+    } else if (a == op_code("run_script")) {
         run(b);
-    } else if (in(a, 531, 538) || in(a, 545, 546)) {
+    } else if (in(a, op_code("move_x"), op_code("unlit")) ||
+               in(a, op_code("ground_off"), op_code("ground_toggle"))) {
         TObjekt* o = world_.objekt_at(b);
         if (!o) return;
         act_on_objekt(*o, a, c);
-        if (a == 531 || a == 533) world_.objekt_moved(b);
-        if (in(a, 545, 546)) world_.objekt_flagged(b);
-    } else if (in(a, 547, 549)) {
+        if (a == op_code("move_x") || a == op_code("move_z")) world_.objekt_moved(b);
+        if (in(a, op_code("ground_off"), op_code("ground_toggle"))) world_.objekt_flagged(b);
+    } else if (in(a, op_code("loop_sound"), op_code("play_sound"))) {
         if (TALSound* s = world_.sound_at(b)) act_on_sound(*s, a);
-    } else if (in(a, 554, 559)) {
+    } else if (in(a, op_code("ping_pong_off"), op_code("start_animation"))) {
         if (TAnimation* an = world_.animation_at(b)) act_on_animation(*an, a, platform_);
     }
 }

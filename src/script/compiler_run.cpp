@@ -1,13 +1,14 @@
 #include <iostream>
 
 #include "scene/compiler.h"
+#include "scene/opcodes.h"
 #include "scene/world.h"
 
 namespace umo {
 
 namespace {
 
-constexpr int32_t kBlockStart = 1;
+constexpr int32_t kBlockStart = op_code("block");
 constexpr int32_t kFirstCondition = 101;  // opcodes above 100
 constexpr int32_t kFirstAction = 501;     // opcodes above 500
 

@@ -280,8 +280,8 @@ TEST(Build, EachBadInputGivesOneLineNamingThePath) {
              j["objekte"][1]["flache"][0][1] = Json::array({2, 0});
          },
          "objekte[1].flache[0][1]: expected a corner [point, s, t]"},
-        {"instruction", [](Json& j) { j["skripte"][0]["code"][0].erase(4); },
-         "skripte[0].code[0]: expected an instruction of five integers"},
+        {"instruction", [](Json& j) { j["skripte"][0]["code"][1].erase(4); },
+         "skripte[0].code[1]: expected an instruction of five integers"},
         {"segment",
          [](Json& j) {
              j["lines"][0]["lines"][0] = Json::array({0, 1, 2});
@@ -333,6 +333,47 @@ TEST(Build, RefusesWhatIsNoJsonOrNoFileOfThatKind) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("none.json"), std::string::npos);
     EXPECT_EQ(line_count(r.err), 1u);
+}
+
+}  // namespace umo::tooltest
+
+namespace umo::tooltest {
+
+// The demo's dump was one line of 1.9 MB, so that a slip was "line 1, column
+// 1947903". Now every record is a line of its own, and a slip names it.
+TEST(Build, ASlipInTheDemosDumpNamesTheLineOfItsRecord) {
+    TempDir tmp;
+    const std::string text = tool({"dump", (demo_dir() / "game.umg").string()}).out;
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; at < text.size(); at = end + 1) {
+        end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+    }
+    Random random(0);
+    const GameFile g = read_game_file((demo_dir() / "game.umg").string(), random);
+    // Braces, the document's fields one a line, a list's records one a line
+    // between the lines of its brackets, a script one instruction a line.
+    const auto list = [](size_t n) { return n == 0 ? 1 : n + 2; };
+    size_t scripts = 2;
+    for (const auto& s : g.skripte) scripts += s->code.empty() ? 1 : s->code.size() + 2;
+    const size_t main_light = 8 + 2, clear_color = 1, max_sector = 1;
+    EXPECT_EQ(lines.size(), 2 + clear_color + list(g.objekte.size()) + list(g.lichter.size()) +
+                                main_light + list(g.texturen.size()) + list(g.animationen.size()) +
+                                scripts + list(g.sounds.size()) + list(g.foggers.size()) +
+                                list(g.lines.size()) + max_sector)
+        << text.substr(0, 2000);
+    const size_t at = text.find("\"name\":\"Tor\",");
+    ASSERT_NE(at, std::string::npos);
+    const size_t line = static_cast<size_t>(std::count(text.begin(), text.begin() + at, '\n')) + 1;
+    EXPECT_EQ(lines[line - 1].rfind("    {\"list\":", 0), 0u) << "one object a line";
+
+    std::string broken = text;
+    broken.replace(at, 13, "\"name\" \"Tor\",");
+    write_file(tmp.file("broken.json"), broken);
+    const ToolResult r = tool({"build", tmp.file("broken.json"), tmp.file("x.umg")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind(tmp.file("broken.json") + ": " + std::to_string(line) + ":", 0), 0u)
+        << r.err;
 }
 
 }  // namespace umo::tooltest

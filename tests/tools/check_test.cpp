@@ -177,4 +177,57 @@ TEST(Check, AnUnreadableLevelStillHasItsFixedFilesChecked) {
     EXPECT_EQ(lines[1].rfind("data/Objekte/Z_1.umo: error: the zombies: missing", 0), 0u);
 }
 
+// Edits that work but cannot show: each one warning line, status 0.
+TEST(Check, WarnsAboutEditsThatCannotShow) {
+    const auto light = [](const std::string& name) {
+        return [name](GameFile& g) -> TLicht& {
+            for (auto& l : g.lichter) {
+                if (l->name == name) return *l;
+            }
+            throw std::runtime_error("no light " + name);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"the torch's colour, which its flicker sets",
+         [&](const fs::path& d) {
+             edit_level(d, [&](GameFile& g) { light("Fackel")(g).color = {0, 0, 255, 255}; });
+         },
+         {"game.umg: warning: lichter[2] \"Fackel\" color: overwritten by animationen[1] "
+          "\"Fackel.Flackern\", whose colour keys never give it: edit the keys instead"}},
+        {"the crystal's light moved",
+         [&](const fs::path& d) {
+             edit_level(d, [&](GameFile& g) { light("Kammer.Kristall")(g).pos[1] += 1; });
+         },
+         {"game.umg: warning: lichter[4] \"Kammer.Kristall\" pos: overwritten by "
+          "animationen[7] \"Kristall.Puls\", animationen[8] \"Kristall.Erwachen\", whose "
+          "position keys never give it: edit the keys instead"}},
+        {"a sixth light switched on",
+         [&](const fs::path& d) {
+             edit_level(d, [&](GameFile& g) { light("Uhr")(g).sektion = 0; });
+         },
+         {"game.umg: warning: lichter[5] \"Uhr\": never applied: the renderer lights the scene "
+          "with the first 5 lights only"}},
+        {"an object file nothing reads",
+         [](const fs::path& d) {
+             fs::copy_file(d / "data/Objekte/G_1.umo", d / "data/Objekte/crate.umo");
+         },
+         {"data/Objekte/crate.umo: warning: not read: from data/Objekte the runtime reads only "
+          "the weapon's and the zombie's files; a level object takes its mesh from \"mesh\" in "
+          "the level's JSON"}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        copy_demo(dir.path());
+        c.make(dir.path());
+        const ToolResult r = tool({"check", dir.path().string()});
+        EXPECT_EQ(r.status, 0) << c.what << "\n" << r.out;
+        EXPECT_EQ(problem_lines(r.out), c.lines) << c.what << "\n" << r.out;
+        EXPECT_NE(r.out.find("files checked, 0 errors, 1 warning\n"), std::string::npos) << r.out;
+    }
+}
+
 }  // namespace umo::tooltest

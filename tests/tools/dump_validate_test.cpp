@@ -53,7 +53,9 @@ TEST(Dump, PrintsEveryFieldOfAGameFileAsJson) {
     for (const char* key :
          {"\"clear_color\":", "\"objekte\":", "\"lichter\":", "\"main_light\":", "\"texturen\":",
           "\"animationen\":", "\"skripte\":", "\"sounds\":", "\"foggers\":", "\"lines\":",
-          "\"max_sector\":0", "\"pfad1\":\"x\"", "\"code\":[[1,0,0,0,0],[531,1,-100,0,0]]",
+          "\"max_sector\":0", "\"pfad1\":\"x\"",
+          "\"code\":[\n      {\"op\":\"block\"},\n      "
+          "{\"op\":\"move_x\",\"object\":{\"name\":\"Tri\",\"index\":1},\"amount\":-100}\n    ]",
           "\"name\":\"Tri\"", "\"flache\":[[[1,0,0],[2,1000,0],[3,0,1000]]]"}) {
         EXPECT_NE(r.out.find(key), std::string::npos) << key;
     }
@@ -69,8 +71,8 @@ TEST(Dump, ObjectAnimationAndObjFiles) {
     ToolRun r = tool({"dump", temp_file("o.umo", write_object_file(o))});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "{\"pos\":[0,0,0,0,0,0],\"texture\":5,\"punkte\":[[1,2,3]],\"normals\":[],"
-              "\"flachnormals\":[],\"flache\":[]}\n");
+              "{\n  \"pos\":[0,0,0,0,0,0],\n  \"texture\":5,\n  \"punkte\":[\n    [1,2,3]\n  ],\n"
+              "  \"normals\":[],\n  \"flachnormals\":[],\n  \"flache\":[]\n}\n");
 
     TAnimation a(random);
     a.keys = {100, 0};
@@ -78,13 +80,13 @@ TEST(Dump, ObjectAnimationAndObjFiles) {
     r = tool({"dump", temp_file("a.anim", write_animation_file(a))});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("\"keys\":[100,0]"), std::string::npos);
-    EXPECT_NE(r.out.find("\"color\":[[1,2,3,4]]"), std::string::npos);
+    EXPECT_NE(r.out.find("\"color\":[\n    [1,2,3,4]\n  ]"), std::string::npos) << r.out;
 
     const std::string obj = "v 0.5 0.25 0.125\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
     r = tool({"dump", temp_file("m.obj", std::vector<uint8_t>(obj.begin(), obj.end()))});
     EXPECT_EQ(r.out,
-              "{\"punkte\":[[0.5,0.25,0.125],[1,0,0],[0,1,0]],"
-              "\"flache\":[[[1,500,5000],[2,500,5000],[3,500,5000]]]}\n");
+              "{\n  \"punkte\":[\n    [0.5,0.25,0.125],\n    [1,0,0],\n    [0,1,0]\n  ],\n"
+              "  \"flache\":[\n    [[1,500,5000],[2,500,5000],[3,500,5000]]\n  ]\n}\n");
 }
 
 TEST(Dump, ABadFileGivesOneLineNamingItAndStatusOne) {

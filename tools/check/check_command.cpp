@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "check/check_report.h"
+#include "check/edit_checks.h"
 #include "check/file_checks.h"
 #include "check/level_checks.h"
 #include "commands.h"
@@ -61,6 +62,7 @@ int command_check(const ToolArgs& args, std::ostream& out, std::ostream& err) {
             report.error(level_path, line.substr(0, colon), line.substr(colon + 2));
         }
         check_level_files(*g, dir, files, report);
+        check_edits_that_cannot_show(*g, dir, report);
     }
     // Without a readable level, the zombie's files are checked as if it had enemies.
     check_fixed_files(!g || has_enemy_markers(*g), dir, files);

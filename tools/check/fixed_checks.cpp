@@ -10,6 +10,7 @@ namespace {
 
 // The weapon's meshes and the game sounds, as the game module names them.
 constexpr const char* kWeaponMeshes[] = {"G_1", "G_2", "G_3", "G_4", "G_5", "G_6", "G_7", "G_8"};
+constexpr const char* kZombieMesh = "Z_1.umo";
 constexpr const char* kGameSounds[] = {"G_1", "G_2", "G_3", "Z_1", "Z_2", "G_4", "Z_3", "P_1"};
 
 std::string data_name(const std::string& folder, const std::string& file) {
@@ -32,6 +33,13 @@ void check_numbered(const std::string& dir, FileChecks& files, const char* prefi
 
 }  // namespace
 
+std::vector<std::string> fixed_object_files() {
+    std::vector<std::string> files;
+    for (const char* mesh : kWeaponMeshes) files.push_back(std::string(mesh) + ".umo");
+    files.push_back(kZombieMesh);
+    return files;
+}
+
 bool has_enemy_markers(const GameFile& g) {
     return g.objekte.size() > 1 && std::any_of(g.objekte.begin() + 1, g.objekte.end(),
                                                [](const auto& o) { return o->wall; });
@@ -48,7 +56,7 @@ void check_fixed_files(bool enemies, const std::string& dir, FileChecks& files) 
     }
     // The zombie's mesh is loaded once for each enemy marker; its materials
     // and animations always.
-    if (enemies) files.object_file(data_file(dir, "Objekte", "Z_1.umo"), "the zombies");
+    if (enemies) files.object_file(data_file(dir, "Objekte", kZombieMesh), "the zombies");
     check_numbered(dir, files, "Z_", TVrask::kZombieMaterials, "the zombies");
     for (int32_t i = 1; i <= TVrask::kZombieAnimations; ++i) {
         files.animation_file(data_file(dir, "Animationen", "Z_" + std::to_string(i) + ".anim"),

@@ -19,6 +19,10 @@ void check_level_files(const GameFile& g, const std::string& dir, FileChecks& fi
 // sounds and the two fonts. The zombie's mesh is needed only with enemies.
 void check_fixed_files(bool enemies, const std::string& dir, FileChecks& files);
 
+// The object files the runtime reads from data/Objekte: the weapon's and the
+// zombie's meshes.
+std::vector<std::string> fixed_object_files();
+
 // Whether the level has enemy markers (objects after the player with wall set).
 bool has_enemy_markers(const GameFile& g);
 

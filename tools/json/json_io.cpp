@@ -196,25 +196,40 @@ std::optional<double> double_of_text(const std::string& s) {
     return v;
 }
 
-void write_json(std::ostream& out, const Json& j) {
-    if (j.is_object()) {
-        out << '{';
-        bool first = true;
-        for (const auto& [key, value] : j.items()) {
-            if (!first) out << ',';
-            first = false;
-            write_string(out, key);
+namespace {
+
+void write_value(std::ostream& out, const Json& j, const LineBreaks& breaks, size_t depth,
+                 std::string_view key, size_t indent);
+
+// A newline and the indent of a member at that level.
+void new_line(std::ostream& out, size_t indent) {
+    out << '\n' << std::string(2 * indent, ' ');
+}
+
+void write_container(std::ostream& out, const Json& j, const LineBreaks& breaks, size_t depth,
+                     size_t indent, bool across) {
+    const bool object = j.is_object();
+    out << (object ? '{' : '[');
+    size_t i = 0;
+    const size_t inner = across ? indent + 1 : indent;
+    for (auto it = j.begin(); it != j.end(); ++it, ++i) {
+        if (i > 0) out << ',';
+        if (across) new_line(out, inner);
+        if (object) {
+            write_string(out, it.key());
             out << ':';
-            write_json(out, value);
         }
-        out << '}';
-    } else if (j.is_array()) {
-        out << '[';
-        for (size_t i = 0; i < j.size(); ++i) {
-            if (i > 0) out << ',';
-            write_json(out, j[i]);
-        }
-        out << ']';
+        write_value(out, *it, breaks, depth + 1, object ? std::string_view(it.key()) : "", inner);
+    }
+    if (across && !j.empty()) new_line(out, indent);
+    out << (object ? '}' : ']');
+}
+
+void write_value(std::ostream& out, const Json& j, const LineBreaks& breaks, size_t depth,
+                 std::string_view key, size_t indent) {
+    if (j.is_object() || j.is_array()) {
+        write_container(out, j, breaks, depth, indent,
+                        breaks && !j.empty() && breaks(j, depth, key));
     } else if (j.is_number_float()) {
         write_double(out, j.get<double>());
     } else if (j.is_string()) {
@@ -222,6 +237,16 @@ void write_json(std::ostream& out, const Json& j) {
     } else {
         out << j.dump();
     }
+}
+
+}  // namespace
+
+void write_json(std::ostream& out, const Json& j) {
+    write_value(out, j, nullptr, 0, "", 0);
+}
+
+void write_json(std::ostream& out, const Json& j, const LineBreaks& breaks) {
+    write_value(out, j, breaks, 0, "", 0);
 }
 
 Json parse_json(const std::string& text) {

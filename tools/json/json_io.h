@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace umo {
 
@@ -22,6 +24,13 @@ std::optional<double> double_of_text(const std::string& s);
 // reads back to the same double (the library's own printing adds ".0" and
 // prefers fixed notation).
 void write_json(std::ostream& out, const Json& j);
+
+// Whether a container is written across lines, one member a line indented by
+// two spaces: given it, its depth (the document's is 0) and the key it is
+// under ("" for an array's element).
+using LineBreaks = std::function<bool(const Json& value, size_t depth, std::string_view key)>;
+// As above, with the containers breaks chooses written across lines.
+void write_json(std::ostream& out, const Json& j, const LineBreaks& breaks);
 
 // Parses JSON text. "-0" stays a negative zero: JSON readers take it for the
 // integer 0, which would lose the sign of a coordinate. Fails with an Error

@@ -41,6 +41,10 @@ void JsonIn::fail(const std::string& expected) const {
     throw Error(where + ": expected " + expected + ", found " + kind_of(value_));
 }
 
+void JsonIn::refuse(const std::string& why) const {
+    throw Error((path_.empty() ? "the document" : path_) + ": " + why);
+}
+
 JsonIn JsonIn::field(std::string_view key) const {
     if (!value_.is_object()) fail("an object");
     const auto it = value_.find(key);

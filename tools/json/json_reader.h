@@ -20,6 +20,8 @@ class JsonIn {
 
     // A field of an object, which must be there.
     JsonIn field(std::string_view key) const;
+    // Whether this is an object with that field.
+    bool has(std::string_view key) const { return value_.is_object() && value_.contains(key); }
     // Element i of an array.
     JsonIn operator[](size_t i) const;
     // The length of an array; with n given, the array must have that length.
@@ -40,6 +42,9 @@ class JsonIn {
     std::string text() const;
 
     [[noreturn]] void fail(const std::string& expected) const;
+    // Throws "PATH: why".
+    [[noreturn]] void refuse(const std::string& why) const;
+    const Json& value() const { return value_; }
     const std::string& path() const { return path_; }
 
   private:
