@@ -12,8 +12,7 @@ size_t GridAxis::cell(double v) const {
     return static_cast<size_t>(t);
 }
 
-std::pair<GridAxis, GridAxis> grid_axes(double x0, double z0, double x1, double z1,
-                                        size_t target) {
+std::pair<GridAxis, GridAxis> grid_axes(double x0, double z0, double x1, double z1, size_t target) {
     const double wx = x1 - x0, wz = z1 - z0;
     size_t nx = 1, nz = 1;
     if (wx > 0 && wz > 0) {

@@ -17,7 +17,6 @@ struct GridAxis {
 
 // The x and z axes of a grid of about `target` cells over the extent
 // x0..x1, z0..z1, the cells as square as the extent allows.
-std::pair<GridAxis, GridAxis> grid_axes(double x0, double z0, double x1, double z1,
-                                        size_t target);
+std::pair<GridAxis, GridAxis> grid_axes(double x0, double z0, double x1, double z1, size_t target);
 
 }  // namespace umo
