@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "core/error.h"
 #include "scene/world.h"
@@ -10,6 +12,9 @@
 namespace umo {
 
 namespace {
+
+// The streaming stage in which the texture thread decodes a picture.
+constexpr int32_t kStreamDecoding = 1;
 
 // Where the clock of a run without a record starts: not 0, as on a machine
 // that has been up for a while.
@@ -45,6 +50,14 @@ LevelRun::LevelRun(const std::string& game_dir, int32_t width, int32_t height,
         std::string why = "the start-up stopped";
         if (!replay_.message_boxes.empty()) why = replay_.message_boxes.back().text;
         throw Error(game_dir + ": the level does not start: " + why);
+    }
+}
+
+void LevelRun::wait_for_texture_thread() {
+    // The thread always hands over, with the picture or with its failure.
+    while (form_.world().stream_state == kStreamDecoding) {
+        replay_.run_pending_calls();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

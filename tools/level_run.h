@@ -29,6 +29,10 @@ class LevelRun {
     bool run_frame();
     // The calls the texture thread queued for the main thread.
     void run_pending_calls() { replay_.run_pending_calls(); }
+    // Waits until a texture being decoded has been handed over, so that the
+    // frame a streamed picture first shows in does not depend on how fast
+    // the machine decodes it.
+    void wait_for_texture_thread();
 
     // Prints the message boxes shown since the last call, one line each.
     void print_messages(std::ostream& err);

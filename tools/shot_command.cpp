@@ -115,6 +115,7 @@ int command_shot(const ToolArgs& args, std::ostream& out, std::ostream& err) {
         }
         if (!run.run_frame()) break;
         run.run_pending_calls();
+        run.wait_for_texture_thread();
         run.print_messages(err);
     }
     if (picture.empty() && played < frames) {

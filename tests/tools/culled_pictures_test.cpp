@@ -124,7 +124,10 @@ Walk replay(const std::string& record, int frames, bool culling) {
         w.hashes.push_back(fnv1a(read_back_buffer_rgb(160, 90)));
         w.left_out += run.form().orender()->left_out();
     };
-    for (int f = 0; f < frames && run.run_frame(); ++f) run.run_pending_calls();
+    for (int f = 0; f < frames && run.run_frame(); ++f) {
+        run.run_pending_calls();
+        run.wait_for_texture_thread();
+    }
     const TObjekt& p = run.player();
     w.end = {p.pos[0], p.pos[1], p.pos[2]};
     return w;
