@@ -51,13 +51,6 @@ std::string error_without_blocking(const std::string& fifo, const std::function<
     return done.get();
 }
 
-std::vector<std::string> names_in(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 }  // namespace
 
 // A FIFO without a writer made fopen wait for ever: the runtime's start-up and
@@ -112,7 +105,8 @@ TEST(FileSafety, OutputReplacesTheTargetOnlyWhenComplete) {
         EXPECT_EQ(why.rfind("Cannot write file \"" + target + "\": ", 0), 0u) << why;
     }
     EXPECT_EQ(content(target), "new");
-    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"out.bin"}) << "no temporary left";
+    EXPECT_EQ(test::names_in(dir.path()), std::vector<std::string>{"out.bin"})
+        << "no temporary left";
 
     // Not committed: the target stays as it was.
     {
@@ -120,7 +114,7 @@ TEST(FileSafety, OutputReplacesTheTargetOnlyWhenComplete) {
         out.write("half");
     }
     EXPECT_EQ(content(target), "new");
-    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"out.bin"});
+    EXPECT_EQ(test::names_in(dir.path()), std::vector<std::string>{"out.bin"});
 }
 
 TEST(FileSafety, ALinkIsReplacedAndWhatIsNoFileIsRefused) {

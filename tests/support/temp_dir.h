@@ -28,4 +28,7 @@ class TempDir {
 // Writes text to a file as it stands, bytes unchanged.
 void write_text(const std::string& path, const std::string& text);
 
+// The names of what a directory holds, sorted: what a write left behind.
+std::vector<std::string> names_in(const std::filesystem::path& dir);
+
 }  // namespace umo::test

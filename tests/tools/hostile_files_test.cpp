@@ -37,13 +37,6 @@ void make_sparse(const fs::path& p, uint64_t size) {
     fs::resize_file(p, size);
 }
 
-std::vector<std::string> names_in(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 }  // namespace
 
 // Every reader of the tools opened a FIFO with fopen, which waits for a
@@ -145,7 +138,7 @@ TEST(HostileFiles, AFullDiskLeavesTheOldFilesAsTheyWere) {
     const std::vector<uint8_t> pack = bytes_of(dir.path() / "textures.ums");
     const std::vector<uint8_t> level = bytes_of(dir.path() / "game.umg");
     write_file(dir.path() / "level.json", tool({"dump", dir.file("game.umg")}).out);
-    const std::vector<std::string> before = names_in(dir.path());
+    const std::vector<std::string> before = test::names_in(dir.path());
     {
         const test::FileSizeLimit disk(64 * 1024);
         const ToolResult p = tool({"pack", dir.path().string()});
@@ -161,7 +154,7 @@ TEST(HostileFiles, AFullDiskLeavesTheOldFilesAsTheyWere) {
     }
     EXPECT_EQ(bytes_of(dir.path() / "textures.ums"), pack);
     EXPECT_EQ(bytes_of(dir.path() / "game.umg"), level);
-    EXPECT_EQ(names_in(dir.path()), before) << "no temporary file is left";
+    EXPECT_EQ(test::names_in(dir.path()), before) << "no temporary file is left";
 }
 
 // A textures.ums that was a link to a file elsewhere had that file
