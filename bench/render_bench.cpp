@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <span>
@@ -22,17 +21,14 @@
 
 #include <jpeglib.h>  // after <cstdio>: it needs size_t and FILE
 
-#include "audio/audio_device.h"
 #include "platform/fake_platform.h"
+#include "render/build_lists.h"
 #include "render/gl_state.h"
 #include "render/image/jpeg_decoder.h"
 #include "render/orender.h"
 #include "render/texture_loader.h"
-#include "scene/compiler.h"
 #include "scene/world.h"
 #include "support/gl_test_context.h"
-#include "support/temp_dir.h"
-#include "writers/binary_writer.h"
 #include "writers/image_writers.h"
 
 namespace {
@@ -174,14 +170,14 @@ void bare_frame(const World& world, bool listed) {
     }
 }
 
-void bench_level(World& world, TORender& orender, TCompiler& compiler, int triangles) {
+void bench_level(World& world, TORender& orender, int triangles) {
     for (const bool listed : {true, false}) {
         make_level(world, triangles, listed);
         set_gl_state(world);
         double build_ms = 0;
         if (listed) {
             const Clock::time_point t = Clock::now();
-            compiler.buildlist();
+            buildlist(world, orender);
             glFinish();
             build_ms = seconds_since(t) * 1000;
         }
@@ -255,17 +251,11 @@ int main() {
     FakePlatform platform(kWidth, kHeight);
     World world;
     TORender orender(world, platform);
-    const test::TempDir temp("umo-render-bench");
-    const std::filesystem::path& dir = temp.path();
-    write_bytes_file((dir / "messages.txt").string(), {});
-    const std::unique_ptr<AudioDevice> audio = silent_audio(platform);
-    TCompiler compiler(world, platform, orender, *audio, dir.string());
     std::printf("renderer at %d x %d, %s\n", kWidth, kHeight,
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     for (const int triangles : {10000, 100000, 500000}) {
-        bench_level(world, orender, compiler, triangles);
+        bench_level(world, orender, triangles);
     }
     bench_jpeg();
-    std::filesystem::remove_all(dir);
     return 0;
 }

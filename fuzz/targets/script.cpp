@@ -12,8 +12,8 @@
 #include "core/little_endian.h"
 #include "platform/fake_platform.h"
 #include "render/orender.h"
-#include "scene/compiler.h"
 #include "scene/world.h"
+#include "script/compiler.h"
 #include "writers/binary_writer.h"
 #include "writers/wav_writer.h"
 
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                            program_dir() + "/beep.wav"));
     read_scripts(world, data, size);
     umo::TORender orender(world, platform);
-    umo::TCompiler compiler(world, platform, orender, *audio, program_dir());
+    umo::TCompiler compiler(world, platform, orender, program_dir());
     compiler.run(0);
     for (int frame = 0; frame < 3; ++frame) {
         platform.advance(17);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/error_report.h"
+#include "app/level_loader.h"
 #include "app/texture_streamer.h"
 #include "audio/audio_device.h"
 #include "core/paths.h"
@@ -12,11 +13,12 @@
 #include "platform/platform.h"
 #include "player/physicengine.h"
 #include "player/tasten.h"
+#include "render/build_lists.h"
 #include "render/gl_state.h"
 #include "render/loading_screen.h"
 #include "render/orender.h"
 #include "render/texture_loader.h"
-#include "scene/compiler.h"
+#include "script/compiler.h"
 
 namespace umo {
 
@@ -90,19 +92,20 @@ void TForm2::startup() {
     platform_.hide_cursor();
     orender_ = std::make_unique<TORender>(world_, platform_);
     tasten_ = std::make_unique<TTasten>(world_, platform_);
-    compiler_ = std::make_unique<TCompiler>(world_, platform_, *orender_, *audio_, program_dir_);
-    compiler_->progress = [this](const std::string& text, int32_t wait_ms) {
+    compiler_ = std::make_unique<TCompiler>(world_, platform_, *orender_, program_dir_);
+    const LoadingProgress progress = [this](const std::string& text, int32_t wait_ms) {
         set_label(text);
         platform_.wait_with_messages(wait_ms);
     };
 
     world_.main_light = std::make_unique<TLicht>();
     world_.have_texture_pack = file_exists(program_file(program_dir_, "\\textures.ums"));
-    compiler_->loadit(program_file(program_dir_, "\\game.umg"));
-    compiler_->progress("Events..", 5);
-    compiler_->progress("Interface..", 5);
+    LevelLoader loader(world_, platform_, *audio_, program_dir_, progress);
+    loader.loadit(program_file(program_dir_, "\\game.umg"));
+    progress("Events..", 5);
+    progress("Interface..", 5);
 
-    compiler_->buildlist();
+    buildlist(world_, *orender_);
     set_gl_state(world_);
     vrask_ = std::make_unique<TVrask>(world_, platform_, *orender_, *audio_, *animationaction_,
                                       program_dir_);

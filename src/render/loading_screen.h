@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace umo {
@@ -27,5 +28,9 @@ LoadingScreenLayout loading_screen_layout(int32_t screen_w, int32_t screen_h);
 // the splash picture, and label in red. Loading binds textures meanwhile, so
 // it leaves the GL state exactly as it found it; the caller swaps.
 void paint_loading_screen(int32_t screen_w, int32_t screen_h, const std::string& label);
+
+// The loading screen's label as loading sets it: the shell shows text and
+// waits wait_ms while the window repaints. Empty, loading shows nothing.
+using LoadingProgress = std::function<void(const std::string& text, int32_t wait_ms)>;
 
 }  // namespace umo

@@ -33,7 +33,6 @@ struct World {
     std::vector<std::unique_ptr<TLine>> lines;
 
     std::array<double, 3> clear_color{};
-    bool cond_flag = false;
     bool game_running = false;
     bool have_texture_pack = false;
     int32_t screen_w = 0;

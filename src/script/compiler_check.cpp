@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "platform/platform.h"
-#include "scene/compiler.h"
 #include "scene/opcodes.h"
 #include "scene/world.h"
+#include "script/compiler.h"
 
 namespace umo {
 
@@ -59,7 +59,7 @@ bool condition_holds(const World& world, const Platform& platform, int32_t opcod
 }  // namespace
 
 void TCompiler::check(int32_t a, int32_t b, int32_t c, int32_t d, int32_t /*e*/) {
-    world_.cond_flag = condition_holds(world_, platform_, a, b, c, d);
+    cond_flag = condition_holds(world_, platform_, a, b, c, d);
 }
 
 }  // namespace umo

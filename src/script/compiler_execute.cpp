@@ -1,9 +1,9 @@
 #include "platform/platform.h"
 #include "render/orender.h"
-#include "scene/compiler.h"
 #include "scene/opcodes.h"
 #include "scene/start_now.h"
 #include "scene/world.h"
+#include "script/compiler.h"
 
 namespace umo {
 

@@ -1,8 +1,8 @@
 #include <iostream>
 
-#include "scene/compiler.h"
 #include "scene/opcodes.h"
 #include "scene/world.h"
+#include "script/compiler.h"
 
 namespace umo {
 
@@ -37,16 +37,16 @@ void TCompiler::run(int32_t a) {
         steps_left_ = kRunBudget;
     }
     const DepthGuard guard(run_depth_);
-    world_.cond_flag = true;
+    cond_flag = true;
     const size_t n = skript->code.size();
     for (size_t i = 0; i < n; ++i) {
         if (!take_step()) return;
         const Instruction& ins = skript->code[i];
         if (ins[0] == kBlockStart) {
-            world_.cond_flag = true;
-        } else if (ins[0] >= kFirstAction && world_.cond_flag) {
+            cond_flag = true;
+        } else if (ins[0] >= kFirstAction && cond_flag) {
             execute(ins[0], ins[1], ins[2], ins[3], ins[4]);
-        } else if (ins[0] >= kFirstCondition && world_.cond_flag) {
+        } else if (ins[0] >= kFirstCondition && cond_flag) {
             check(ins[0], ins[1], ins[2], ins[3], ins[4]);
         }
     }

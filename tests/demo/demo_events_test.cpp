@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
-#include "audio/audio_device.h"
 #include "demo_dir.h"
 #include "platform/fake_platform.h"
 #include "render/orender.h"
-#include "scene/compiler.h"
 #include "scene/world.h"
+#include "script/compiler.h"
 
 namespace umo::test {
 namespace {
@@ -58,10 +57,9 @@ class DemoEvents : public ::testing::Test {
     }
 
     FakePlatform platform;
-    std::unique_ptr<AudioDevice> audio = silent_audio(platform);
     World world;
     TORender orender{world, platform};
-    TCompiler compiler{world, platform, orender, *audio, demo_dir().string()};
+    TCompiler compiler{world, platform, orender, demo_dir().string()};
 };
 
 // The bell hangs at (1.5, 2.85, 5.5), 1.85 above the eye of a player in the

@@ -14,15 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "audio/audio_device.h"
 #include "game/animation_action.h"
 #include "platform/fake_platform.h"
 #include "player/physicengine.h"
 #include "player/plain_ground.h"
 #include "player/walkers.h"
 #include "render/orender.h"
-#include "scene/compiler.h"
 #include "scene/world.h"
+#include "script/compiler.h"
 #include "support/temp_dir.h"
 
 namespace umo::test {
@@ -34,12 +33,11 @@ bool same(double a, double b) {
 
 // One side: a world, its interpreter and its animations.
 struct Side {
-    explicit Side(const TempDir& dir) : compiler(world, platform, orender, *audio, dir.path()) {
+    explicit Side(const TempDir& dir) : compiler(world, platform, orender, dir.path()) {
         platform.set_ticks(9000);
     }
 
     FakePlatform platform;
-    std::unique_ptr<AudioDevice> audio = silent_audio(platform);
     World world;
     TORender orender{world, platform};
     TCompiler compiler;

@@ -10,7 +10,7 @@ namespace {
 class Actions : public test::ScriptTest {
   protected:
     void act(const Instruction& a) {
-        world.cond_flag = true;
+        compiler.cond_flag = true;
         compiler.execute(a[0], a[1], a[2], a[3], a[4]);
     }
 };
@@ -154,9 +154,9 @@ TEST_F(Actions, ActionsNeverChangeTheFlag) {
                                                          {549, 0, 0, 0, 0},
                                                          {559, 0, 0, 0, 0},
                                                          {600, 0, 0, 0, 0}}) {
-        world.cond_flag = false;
+        compiler.cond_flag = false;
         compiler.execute(a[0], a[1], a[2], a[3], a[4]);
-        EXPECT_FALSE(world.cond_flag) << a[0];
+        EXPECT_FALSE(compiler.cond_flag) << a[0];
     }
 }
 
@@ -192,18 +192,17 @@ TEST_F(Actions, TargetsOutsideTheirRegistriesAreSkipped) {
         EXPECT_FALSE(animation(i).pingpong);
         EXPECT_FALSE(animation(i).always);
     }
-    EXPECT_TRUE(world.cond_flag);
+    EXPECT_TRUE(compiler.cond_flag);
 }
 
 TEST(ScriptMessages, MissingMessagesFileFailsNamingIt) {
     FakePlatform platform;
     World world;
     TORender orender(world, platform);
-    const auto audio = silent_audio(platform);
     test::ProgramDir dir("");
     std::filesystem::remove(dir.file("messages.txt"));
     try {
-        TCompiler compiler(world, platform, orender, *audio, dir.path());
+        TCompiler compiler(world, platform, orender, dir.path());
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_NE(std::string(e.what()).find("messages.txt"), std::string::npos) << e.what();
@@ -214,11 +213,10 @@ TEST(ScriptMessages, LinesAreTakenWholeInFileOrder) {
     FakePlatform platform;
     World world;
     TORender orender(world, platform);
-    const auto audio = silent_audio(platform);
     test::ProgramDir dir(
         "\xEF\xBB\xBF\xC3\x9C"
         "ber  \r\n\r\nlast");
-    TCompiler compiler(world, platform, orender, *audio, dir.path());
+    TCompiler compiler(world, platform, orender, dir.path());
     EXPECT_EQ(compiler.messages, std::vector<std::string>({"\xC3\x9C"
                                                            "ber  ",
                                                            "", "last"}));

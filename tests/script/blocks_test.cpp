@@ -28,10 +28,10 @@ struct BlockCase {
 class Blocks : public ScriptTest, public ::testing::WithParamInterface<BlockCase> {};
 
 TEST_P(Blocks, DecideWhichActionsRun) {
-    world.cond_flag = false;
+    compiler.cond_flag = false;
     run(GetParam().code);
     EXPECT_EQ(moves(objekt(0)), GetParam().moves);
-    EXPECT_EQ(world.cond_flag, GetParam().flag_after);
+    EXPECT_EQ(compiler.cond_flag, GetParam().flag_after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,10 +78,10 @@ TEST_F(ScriptTest, NestedRunStartsWithTheFlagTrue) {
 }
 
 TEST_F(ScriptTest, RunOfAMissingScriptDoesNothing) {
-    world.cond_flag = false;
+    compiler.cond_flag = false;
     compiler.run(7);
     compiler.run(-1);
-    EXPECT_FALSE(world.cond_flag);
+    EXPECT_FALSE(compiler.cond_flag);
     run({{530, 42, 0, 0, 0}, kMoveX});
     EXPECT_EQ(moves(objekt(0)), 1);
 }

@@ -13,9 +13,9 @@ class Conditions : public test::ScriptTest {
     bool holds(const Instruction& c) {
         bool result[2];
         for (const bool before : {false, true}) {
-            world.cond_flag = before;
+            compiler.cond_flag = before;
             compiler.check(c[0], c[1], c[2], c[3], c[4]);
-            result[before] = world.cond_flag;
+            result[before] = compiler.cond_flag;
         }
         EXPECT_EQ(result[0], result[1]);
         return result[0];

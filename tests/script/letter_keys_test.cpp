@@ -16,10 +16,10 @@ class LetterKeys : public test::ScriptTest {
     }
     bool holds_with(int32_t target, Key place) {
         platform.press(place);
-        world.cond_flag = false;
+        compiler.cond_flag = false;
         compiler.check(101, target, 0, 0, 0);
         platform.release(place);
-        return world.cond_flag;
+        return compiler.cond_flag;
     }
 };
 

@@ -10,8 +10,8 @@
 #include "audio/audio_device.h"
 #include "platform/fake_platform.h"
 #include "render/orender.h"
-#include "scene/compiler.h"
 #include "scene/world.h"
+#include "script/compiler.h"
 #include "support/stepping_clock.h"
 #include "support/temp_dir.h"
 
@@ -44,7 +44,7 @@ class ScriptTest : public ::testing::Test {
     std::unique_ptr<AudioDevice> audio;
     World world;
     TORender orender{world, platform};
-    TCompiler compiler{world, platform, orender, *audio, dir.path()};
+    TCompiler compiler{world, platform, orender, dir.path()};
 };
 
 }  // namespace umo::test

@@ -1,3 +1,5 @@
+#include "render/build_textures.h"
+
 #include <span>
 
 #include "core/error.h"
@@ -6,7 +8,6 @@
 #include "render/image/jpeg_decoder.h"
 #include "render/image/texture_pack.h"
 #include "render/texture_loader.h"
-#include "scene/compiler.h"
 #include "scene/world.h"
 
 namespace umo {
@@ -39,14 +40,14 @@ uint32_t decode_entry(std::span<const uint8_t> pack, const PackEntry& e, const s
 
 }  // namespace
 
-void TCompiler::buildtextures() {
-    const std::string path = program_file(program_dir_, "\\textures.ums");
+void buildtextures(World& world, const std::string& program_dir, const LoadingProgress& progress) {
+    const std::string path = program_file(program_dir, "\\textures.ums");
     const std::vector<uint8_t> pack = read_file_bytes(path, kMaxPackFile);
-    show_progress("...Texturen", 50);
-    const std::vector<bool> used_sets = used_in_sector_0(world_);
+    if (progress) progress("...Texturen", 50);
+    const std::vector<bool> used_sets = used_in_sector_0(world);
     uint64_t offset = 0;
-    for (size_t t = 0; t < world_.texturen.size(); ++t) {
-        TTexture& set = *world_.texturen[t];
+    for (size_t t = 0; t < world.texturen.size(); ++t) {
+        TTexture& set = *world.texturen[t];
         const bool used = used_sets[t];
         if (used) set.active = true;
         for (int j = 0; j < 3; ++j) {

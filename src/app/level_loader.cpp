@@ -1,10 +1,13 @@
+#include "app/level_loader.h"
+
 #include <memory>
+#include <utility>
 
 #include "audio/audio_device.h"
 #include "core/binary_reader.h"
 #include "core/paths.h"
+#include "render/build_textures.h"
 #include "render/texture_loader.h"
-#include "scene/compiler.h"
 #include "scene/game_file.h"
 #include "scene/world.h"
 
@@ -22,11 +25,23 @@ bool loads_from_file(const std::string& path, bool have_texture_pack) {
 
 }  // namespace
 
+LevelLoader::LevelLoader(World& world, Platform& platform, AudioDevice& audio,
+                         std::string program_dir, LoadingProgress progress)
+    : world_(world),
+      platform_(platform),
+      audio_(audio),
+      program_dir_(std::move(program_dir)),
+      progress_(std::move(progress)) {}
+
+void LevelLoader::show_progress(const std::string& text, int32_t wait_ms) {
+    if (progress_) progress_(text, wait_ms);
+}
+
 // The whole file is read and checked before anything is loaded, so a bad file
 // fails without side effects; then images, sounds and the loading texts follow
 // in the order the level expects. A file that does not open is reported with
 // the loading screen as it was; the objects' text shows while they are read.
-void TCompiler::loadit(const std::string& filename) {
+void LevelLoader::loadit(const std::string& filename) {
     world_.max_sector = 0;
     BinaryReader in = BinaryReader::open_file(filename);
     show_progress("...Objekte", 50);
@@ -65,7 +80,7 @@ void TCompiler::loadit(const std::string& filename) {
     world_.lines = std::move(g.lines);
     world_.max_sector = g.max_sector;
 
-    if (world_.have_texture_pack) buildtextures();
+    if (world_.have_texture_pack) buildtextures(world_, program_dir_, progress_);
 }
 
 }  // namespace umo

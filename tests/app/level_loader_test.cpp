@@ -1,3 +1,5 @@
+#include "app/level_loader.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,8 +8,6 @@
 #include "audio/audio_device.h"
 #include "core/random.h"
 #include "platform/fake_platform.h"
-#include "render/orender.h"
-#include "scene/compiler.h"
 #include "scene/game_file.h"
 #include "scene/world.h"
 #include "support/gl_test_context.h"
@@ -25,7 +25,6 @@ namespace {
 class LoaditDir : public test::TempDir {
   public:
     explicit LoaditDir(bool with_pack) : TempDir("umo-loadit") {
-        write("messages.txt", {});
         const std::vector<uint8_t> rgb(2 * 2 * 3, 200);
         for (const char* tga : {"a.tga", "c.TGA", "e.jpg.tga"})
             write(tga, write_tga(2, 2, 24, rgb));
@@ -51,7 +50,7 @@ class LoaditDir : public test::TempDir {
 
 // Without the pack every image path but "x" is read from its file; with it
 // only those ending in ".tga" exactly, the pack holding the others.
-TEST(Loadit, WhichImagesComeFromTheirOwnFiles) {
+TEST(LevelLoader, WhichImagesComeFromTheirOwnFiles) {
     struct Case {
         bool with_pack;
         std::array<bool, 6> loaded;  // set 0 slots 0..2, set 1 slots 0..2
@@ -63,11 +62,10 @@ TEST(Loadit, WhichImagesComeFromTheirOwnFiles) {
         const LoaditDir dir(c.with_pack);
         FakePlatform platform;
         World world;
-        TORender orender(world, platform);
         const std::unique_ptr<AudioDevice> audio = silent_audio(platform);
-        TCompiler compiler(world, platform, orender, *audio, dir.path());
+        LevelLoader loader(world, platform, *audio, dir.path());
         world.have_texture_pack = c.with_pack;
-        compiler.loadit(dir.file("game.umg"));
+        loader.loadit(dir.file("game.umg"));
 
         EXPECT_TRUE(platform.message_boxes.empty()) << platform.message_boxes[0].text;
         ASSERT_EQ(world.texturen.size(), 2u);

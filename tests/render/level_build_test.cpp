@@ -2,11 +2,11 @@
 
 #include <GL/gl.h>
 
-#include "audio/audio_device.h"
 #include "core/error.h"
+#include "render/build_lists.h"
+#include "render/build_textures.h"
 #include "render/texture_loader.h"
 #include "render_fixtures.h"
-#include "scene/compiler.h"
 #include "writers/image_writers.h"
 
 namespace umo {
@@ -26,15 +26,12 @@ std::array<uint8_t, 4> first_texel(uint32_t name) {
     return {texels[0], texels[1], texels[2], texels[3]};
 }
 
-class CompilerRender : public test::RenderTest {
+class LevelBuild : public test::RenderTest {
   protected:
-    CompilerRender() {
-        dir.write("messages.txt", {});
-        audio = silent_audio(platform);
-        compiler = std::make_unique<TCompiler>(world, platform, orender, *audio, dir.path());
-        compiler->progress = [this](const std::string& text, int32_t ms) {
+    void buildtextures() {
+        umo::buildtextures(world, dir.path(), [this](const std::string& text, int32_t ms) {
             progress.push_back(text + "/" + std::to_string(ms));
-        };
+        });
     }
     TTexture& add_set(std::string p1, std::string p2 = "x", std::string p3 = "x") {
         TTexture& t = world.add_texture();
@@ -51,17 +48,15 @@ class CompilerRender : public test::RenderTest {
     }
 
     test::TempDir dir;
-    std::unique_ptr<AudioDevice> audio;
-    std::unique_ptr<TCompiler> compiler;
     std::vector<std::string> progress;
 };
 
-TEST_F(CompilerRender, BuildlistCompilesEveryListedObjectButThePlayer) {
+TEST_F(LevelBuild, BuildlistCompilesEveryListedObjectButThePlayer) {
     world.objekte[0]->listed = true;
     TObjekt& listed = add_square(4, 1);
     listed.listed = true;
     TObjekt& plain = add_square(5, 1);
-    compiler->buildlist();
+    buildlist(world, orender);
     EXPECT_EQ(world.objekte[0]->list, 0u);
     EXPECT_NE(listed.list, 0u);
     EXPECT_TRUE(glIsList(listed.list));
@@ -71,7 +66,7 @@ TEST_F(CompilerRender, BuildlistCompilesEveryListedObjectButThePlayer) {
     EXPECT_TRUE(test::near_rgb(pixel(p[0], p[1]), {255, 255, 255, 255}, 0));
 }
 
-TEST_F(CompilerRender, BuildtexturesDecodesTheSetsOfSector0) {
+TEST_F(LevelBuild, BuildtexturesDecodesTheSetsOfSector0) {
     // Set 0: slots 1 and 3 in the pack; set 1 only in sector 3; set 2 with an
     // upper-case ending (no entry); set 3 used by the player alone.
     add_set("a.jpg", "b.tga", "c.bmp");
@@ -85,7 +80,7 @@ TEST_F(CompilerRender, BuildtexturesDecodesTheSetsOfSector0) {
     dir.write("textures.ums",
               write_texture_pack({jpeg_of(255, 0, 0), jpeg_of(0, 255, 0), jpeg_of(0, 0, 255),
                                   jpeg_of(255, 255, 0), jpeg_of(0, 255, 255)}));
-    compiler->buildtextures();
+    buildtextures();
     EXPECT_EQ(progress, (std::vector<std::string>{"...Texturen/50"}));
     const TTexture& a = *world.texturen[0];
     EXPECT_TRUE(a.active);
@@ -105,7 +100,7 @@ TEST_F(CompilerRender, BuildtexturesDecodesTheSetsOfSector0) {
 // Sector 0 exactly: sets used only in sectors -1, 1 and 2 are skipped (their
 // entries still count), a set used in sector 2 and in sector 0 is decoded;
 // material indices outside the sets mark nothing.
-TEST_F(CompilerRender, BuildtexturesDecodesSector0Only) {
+TEST_F(LevelBuild, BuildtexturesDecodesSector0Only) {
     for (const char* p : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}) add_set(p);
     add_user(0, -1);
     add_user(1, 1);
@@ -117,7 +112,7 @@ TEST_F(CompilerRender, BuildtexturesDecodesSector0Only) {
     dir.write("textures.ums",
               write_texture_pack({jpeg_of(255, 0, 0), jpeg_of(0, 255, 0), jpeg_of(0, 0, 255),
                                   jpeg_of(255, 255, 0), jpeg_of(0, 255, 255)}));
-    compiler->buildtextures();
+    buildtextures();
     for (size_t t = 0; t < 5; ++t) {
         SCOPED_TRACE(t);
         EXPECT_EQ(world.texturen[t]->active, t == 3);
@@ -127,13 +122,13 @@ TEST_F(CompilerRender, BuildtexturesDecodesSector0Only) {
 }
 
 // The error of an entry that does not decode names where its length field lies.
-TEST_F(CompilerRender, AnEntryThatDoesNotDecodeNamesItsOffset) {
+TEST_F(LevelBuild, AnEntryThatDoesNotDecodeNamesItsOffset) {
     add_set("a.jpg", "b.jpg");
     add_user(0, 0);
     const std::vector<uint8_t> good = jpeg_of(255, 0, 0);
     dir.write("textures.ums", write_texture_pack({good, {1, 2, 3, 4}}));
     try {
-        compiler->buildtextures();
+        buildtextures();
         FAIL() << "no error";
     } catch (const Error& e) {
         const std::string where = "entry at offset " + std::to_string(4 + good.size()) + ": ";
@@ -141,7 +136,7 @@ TEST_F(CompilerRender, AnEntryThatDoesNotDecodeNamesItsOffset) {
     }
 }
 
-TEST_F(CompilerRender, APackThatEndsEarlyLeavesTheRestUntextured) {
+TEST_F(LevelBuild, APackThatEndsEarlyLeavesTheRestUntextured) {
     add_set("a.jpg");
     add_set("b.jpg");
     add_user(0, 0);
@@ -149,17 +144,17 @@ TEST_F(CompilerRender, APackThatEndsEarlyLeavesTheRestUntextured) {
     std::vector<uint8_t> pack = write_texture_pack({jpeg_of(255, 0, 0), jpeg_of(0, 0, 255)});
     pack.erase(pack.end() - 10, pack.end());
     dir.write("textures.ums", pack);
-    compiler->buildtextures();
+    buildtextures();
     EXPECT_NE(world.texturen[0]->tex[0], 0u);
     EXPECT_EQ(world.texturen[1]->tex[0], 0u);
 }
 
-TEST_F(CompilerRender, AnEntryThatDoesNotDecodeFailsNamingThePack) {
+TEST_F(LevelBuild, AnEntryThatDoesNotDecodeFailsNamingThePack) {
     add_set("a.jpg");
     add_user(0, 0);
     dir.write("textures.ums", write_texture_pack({{1, 2, 3, 4}}));
     try {
-        compiler->buildtextures();
+        buildtextures();
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_NE(std::string(e.what()).find("textures.ums"), std::string::npos) << e.what();

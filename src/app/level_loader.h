@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "render/loading_screen.h"
+
+namespace umo {
+
+class AudioDevice;
+class Platform;
+struct World;
+
+// Loads the game file into the world at start-up.
+class LevelLoader {
+  public:
+    LevelLoader(World& world, Platform& platform, AudioDevice& audio, std::string program_dir,
+                LoadingProgress progress = {});
+
+    // Reads the game file into the world, loads its images and sounds, and
+    // with a texture pack ends with buildtextures.
+    void loadit(const std::string& filename);
+
+  private:
+    void show_progress(const std::string& text, int32_t wait_ms);
+
+    World& world_;
+    Platform& platform_;
+    AudioDevice& audio_;
+    std::string program_dir_;
+    LoadingProgress progress_;
+};
+
+}  // namespace umo

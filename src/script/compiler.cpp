@@ -1,0 +1,14 @@
+#include "script/compiler.h"
+
+#include "core/file_io.h"
+#include "core/paths.h"
+
+namespace umo {
+
+TCompiler::TCompiler(World& world, Platform& platform, TORender& orender,
+                     const std::string& program_dir)
+    : world_(world), platform_(platform), orender_(orender) {
+    messages = read_text_lines(program_file(program_dir, "\\messages.txt"));
+}
+
+}  // namespace umo
