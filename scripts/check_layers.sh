@@ -29,11 +29,13 @@ declare -A known_declarations=(
 
 # --- The link table -----------------------------------------------------------
 
-# Prints "TARGET DEP..." for every link of the CMake files, with a target
-# whose name holds a variable (test_${name}) as a pattern (test_*). A layer
-# that sees another's include root without linking it counts as linking it.
-link_table() {
-  awk '
+# Prints "TARGET DEP..." for every link of a CMake file, with a target whose
+# name holds a variable (test_${name}) as a pattern (test_*). A layer that sees
+# another's include root without linking it counts as linking it. A list
+# links_NAME says what the program PREFIX NAME links (test_ in tests/, bench_
+# in bench/).
+link_table() {  # PREFIX FILE
+  awk -v prefix="$1" '
     { sub(/#.*/, ""); text = text " " $0 }
     END {
       n = 0
@@ -60,7 +62,7 @@ link_table() {
           }
           print line
         } else if (name == "set" && w[1] ~ /^links_/) {
-          line = "test_" substr(w[1], 7)
+          line = prefix substr(w[1], 7)
           for (i = 2; i <= k; i++) line = line " " w[i]
           print line
         } else if (name == "set" && w[1] ~ /_targets$/) {
@@ -81,24 +83,32 @@ link_table() {
           }
         }
       }
-    }' "$@"
+    }' "$2"
 }
 
 declare -A links=()
-while read -r target deps; do
-  links[$target]="${links[$target]:-} $deps"
-done < <(link_table CMakeLists.txt tests/CMakeLists.txt bench/CMakeLists.txt fuzz/CMakeLists.txt)
+for cmake_file in CMakeLists.txt tests/CMakeLists.txt bench/CMakeLists.txt fuzz/CMakeLists.txt; do
+  prefix=test_
+  [ "$cmake_file" = bench/CMakeLists.txt ] && prefix=bench_
+  while read -r target deps; do
+    links[$target]="${links[$target]:-} $deps"
+  done < <(link_table "$prefix" "$cmake_file")
+done
 
 # The folders a target brings itself, as NAME=DIRECTORY (NAME is how includes
-# spell it); "@tools=tools" stands for every entry of tools/. A test program
-# is known only when tests/CMakeLists.txt lists what it links.
+# spell it); "@files=tools" stands for the files directly in tools/, included
+# by bare name. A test program is known only when tests/CMakeLists.txt lists
+# what it links.
 own_folders() {
   case "$1" in
     umo_platform_sdl | umo_platform_fake) echo platform=src/platform ;;
     umo_writers) echo writers=tools/writers ;;
-    umo_tools | umo-tool) echo @tools=tools ;;
+    umo_tools) echo @files=tools json=tools/json ;;
+    umo_demo) echo demo=tools/demo ;;
+    umo_tool_commands) echo commands=tools/commands check=tools/check pack=tools/pack ;;
     umo_test_support | umo_test_gl) echo support=tests/support ;;
     umo_bench_support) echo common=bench/common ;;
+    umo_fuzz_support) echo common=fuzz/common ;;
     test_*) [ -n "${links[$1]+set}" ] && echo "${1#test_}=tests/${1#test_}" ;;
     umo_*) [ -d "src/${1#umo_}" ] && echo "${1#umo_}=src/${1#umo_}" ;;
   esac
@@ -152,6 +162,10 @@ target_of() {
       ;;
     tools/writers/*) target="umo_writers" ;;
     tools/main.cpp) target="umo-tool" ;;
+    tools/demo/*) target="umo_demo" ;;
+    tools/commands/* | tools/check/* | tools/pack/*) target="umo_tool_commands" ;;
+    tools/json/*) target="umo_tools" ;;
+    tools/*/*) ;;  # no target builds another folder
     tools/*) target="umo_tools" ;;
     tests/support/*) target="umo_test_gl" ;;
     tests/e2e/*) target="e2e_level_variant" ;;
@@ -164,6 +178,7 @@ target_of() {
       rel="${file#bench/}"
       target="bench_${rel%.cpp}"
       ;;
+    fuzz/common/*) target="umo_fuzz_support" ;;
     fuzz/seeds/*) target="fuzz_make_seeds" ;;
     fuzz/targets/*)
       rel="${file#fuzz/targets/}"
@@ -176,8 +191,8 @@ target_of() {
 may_see() {
   local folders="$1" path="$2" entry
   for entry in $folders; do
-    if [ "${entry%%=*}" = @tools ]; then
-      [ -e "tools/$path" ] && return 0
+    if [ "${entry%%=*}" = @files ]; then
+      [ "${path%%/*}" = "$path" ] && [ -e "${entry#*=}/$path" ] && return 0
     elif [ "${entry%%=*}" = "${path%%/*}" ] && [ "${path%%/*}" != "$path" ]; then
       [ -e "${entry#*=}/${path#*/}" ] && return 0
     fi
@@ -190,7 +205,6 @@ may_use() {
   local folders="$1" home="$2" entry
   for entry in $folders; do
     [ "${entry#*=}" = "$home" ] && return 0
-    [ "${entry%%=*}" = @tools ] && [[ "$home" == tools* ]] && return 0
   done
   return 1
 }
@@ -203,7 +217,7 @@ while IFS=: read -r file _ text; do
   name="${BASH_REMATCH[2]}"
   case "$file" in
     src/*) home="${file#src/}"; home="src/${home%%/*}" ;;
-    tools/writers/*) home=tools/writers ;;
+    tools/*/*) home="${file#tools/}"; home="tools/${home%%/*}" ;;
     tools/*) home=tools ;;
   esac
   [[ " ${class_home[$name]:-} " == *" $home "* ]] || class_home[$name]="${class_home[$name]:-} $home"
@@ -237,12 +251,19 @@ enter_file() {
 }
 
 check_include() {  # FILE LINE HEADER
-  local file="$1" line="$2" header="$3" name lib
+  local file="$1" line="$2" header="$3" name lib beside own_target="$target"
   case "$header" in
     \"*)
       name="${header#\"}"; name="${name%%\"*}"
-      # A name found beside this file is its own.
-      [ -e "${file%/*}/$name" ] && return
+      # A name found beside this file is its own when the two are built
+      # into the same target (tools/ holds the demo's and the commands'
+      # folders beside its own files).
+      if [ -e "${file%/*}/$name" ]; then
+        target_of "${file%/*}/$name"
+        beside="$target"
+        target="$own_target"
+        [ "$beside" = "$target" ] && return
+      fi
       may_see "$folders" "$name" || report "$file:$line" "$target may not include $name"
       ;;
     \<*)
