@@ -3,8 +3,8 @@
 # tests/, bench/ and fuzz/ follows the layering. What a file may include is
 # read from the CMake link table: a file belongs to a target, and the target
 # sees its own folder and the folders of everything it links, transitively
-# (so src/ never includes tools/, and tests/render only what test_render
-# links). The build gives each target an include root with exactly these
+# save what a library links PRIVATE (so src/ never includes tools/, and
+# tests/render only what test_render links). The build gives each target an include root with exactly these
 # folders (cmake/include_root.cmake), so the compiler refuses the same; this
 # check says it without a build and also catches a forward declaration of a
 # class from a layer the file may not use. Of the system's libraries a layer
@@ -31,7 +31,8 @@ declare -A known_declarations=(
 
 # Prints "TARGET DEP..." for every link of a CMake file, with a target whose
 # name holds a variable (test_${name}) as a pattern (test_*). A layer that sees
-# another's include root without linking it counts as linking it. A list
+# another's include root without linking it counts as linking it; a library
+# linked PRIVATE is marked "!" (what links the target does not see it). A list
 # links_NAME says what the program PREFIX NAME links (test_ in tests/, bench_
 # in bench/).
 link_table() {  # PREFIX FILE
@@ -52,13 +53,15 @@ link_table() {  # PREFIX FILE
           target = w[1]
           gsub(/\$\{[^}]*\}/, "*", target)
           line = target
+          scope = ""
           for (i = 2; i <= k; i++) {
             d = w[i]
+            if (d == "PUBLIC" || d == "PRIVATE" || d == "INTERFACE") scope = d
             if (name == "target_include_directories") {
               if (d !~ /\/include\/umo_/) continue
               sub(/.*\/include\//, "", d)
             }
-            if (d ~ /^umo_/) line = line " " d
+            if (d ~ /^umo_/) line = line " " d (scope == "PRIVATE" ? "!" : "")
           }
           print line
         } else if (name == "set" && w[1] ~ /^links_/) {
@@ -124,8 +127,9 @@ direct_links() {
 }
 
 declare -A seen_cache=()
-# The folders a target may include, one line; empty for a target the link
-# table does not know.
+# The folders a target may include, one line: its own and those of what it
+# links, transitively, but of a library another links PRIVATE only that one
+# sees it. Empty for a target the link table does not know.
 folders_of() {
   local t="$1"
   if [ -n "${seen_cache[$t]+set}" ]; then
@@ -144,7 +148,13 @@ folders_of() {
     [ -n "${visited[$cur]+set}" ] && continue
     visited[$cur]=1
     for f in $(own_folders "$cur"); do out[$f]=1; done
-    for dep in $(direct_links "$cur"); do queue+=("$dep"); done
+    for dep in $(direct_links "$cur"); do
+      if [[ "$dep" != *! ]]; then
+        queue+=("$dep")
+      elif [ "$cur" = "$t" ]; then
+        queue+=("${dep%!}")
+      fi
+    done
   done
   seen_cache[$t]="${!out[*]}"
   echo "${seen_cache[$t]}"
