@@ -2,14 +2,14 @@
 # Checks that every include and every forward declaration in src/, tools/,
 # tests/, bench/ and fuzz/ follows the layering. What a file may include is
 # read from the CMake link table: a file belongs to a target, and the target
-# sees its own folder and the folders of everything it links, transitively
+# sees its own folder and the folders of everything it links, transitively,
 # save what a library links PRIVATE (so src/ never includes tools/, and
-# tests/render only what test_render links). The build gives each target an include root with exactly these
-# folders (cmake/include_root.cmake), so the compiler refuses the same; this
-# check says it without a build and also catches a forward declaration of a
-# class from a layer the file may not use. Of the system's libraries a layer
-# includes only those it owns (SDL in platform/, GL and GLU in render/,
-# OpenAL in audio/).
+# tests/render only what test_render links). The build gives each target an
+# include root with exactly these folders (cmake/include_root.cmake), so the
+# compiler refuses the same; this check says it without a build and also
+# catches a forward declaration of a class from a layer the file may not use.
+# Of the system's libraries a layer includes only those it owns (SDL in
+# platform/, GL and GLU in render/, OpenAL in audio/).
 # Prints each violation as "file:line: TARGET may not include HEADER" (or
 # "may not declare CLASS") and fails.
 set -uo pipefail
@@ -128,8 +128,8 @@ direct_links() {
 
 declare -A seen_cache=()
 # The folders a target may include, one line: its own and those of what it
-# links, transitively, but of a library another links PRIVATE only that one
-# sees it. Empty for a target the link table does not know.
+# links, transitively; a library linked PRIVATE counts only for the target
+# that links it. Empty for a target the link table does not know.
 folders_of() {
   local t="$1"
   if [ -n "${seen_cache[$t]+set}" ]; then
