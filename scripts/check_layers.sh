@@ -2,14 +2,14 @@
 # Checks that every include and every forward declaration in src/, tools/,
 # tests/, bench/ and fuzz/ follows the layering. What a file may include is
 # read from the CMake link table: a file belongs to a target, and the target
-# sees its own folder and the folders of everything it links, transitively
-# (so src/ never includes tools/, and tests/render only what test_render
-# links). The build gives each target an include root with exactly these
-# folders (cmake/include_root.cmake), so the compiler refuses the same; this
-# check says it without a build and also catches a forward declaration of a
-# class from a layer the file may not use. Of the system's libraries a layer
-# includes only those it owns (SDL in platform/, GL and GLU in render/,
-# OpenAL in audio/).
+# sees its own folder and the folders of everything it links, transitively,
+# save what a library links PRIVATE (so src/ never includes tools/, and
+# tests/render only what test_render links). The build gives each target an
+# include root with exactly these folders (cmake/include_root.cmake), so the
+# compiler refuses the same; this check says it without a build and also
+# catches a forward declaration of a class from a layer the file may not use.
+# Of the system's libraries a layer includes only those it owns (SDL in
+# platform/, GL and GLU in render/, OpenAL in audio/).
 # Prints each violation as "file:line: TARGET may not include HEADER" (or
 # "may not declare CLASS") and fails.
 set -uo pipefail
@@ -27,11 +27,14 @@ declare -A known_declarations=(
 
 # --- The link table -----------------------------------------------------------
 
-# Prints "TARGET DEP..." for every link of the CMake files, with a target
-# whose name holds a variable (test_${name}) as a pattern (test_*). A layer
-# that sees another's include root without linking it counts as linking it.
-link_table() {
-  awk '
+# Prints "TARGET DEP..." for every link of a CMake file, with a target whose
+# name holds a variable (test_${name}) as a pattern (test_*). A layer that sees
+# another's include root without linking it counts as linking it; a library
+# linked PRIVATE is marked "!" (what links the target does not see it). A list
+# links_NAME says what the program PREFIX NAME links (test_ in tests/, bench_
+# in bench/).
+link_table() {  # PREFIX FILE
+  awk -v prefix="$1" '
     { sub(/#.*/, ""); text = text " " $0 }
     END {
       n = 0
@@ -48,17 +51,19 @@ link_table() {
           target = w[1]
           gsub(/\$\{[^}]*\}/, "*", target)
           line = target
+          scope = ""
           for (i = 2; i <= k; i++) {
             d = w[i]
+            if (d == "PUBLIC" || d == "PRIVATE" || d == "INTERFACE") scope = d
             if (name == "target_include_directories") {
               if (d !~ /\/include\/umo_/) continue
               sub(/.*\/include\//, "", d)
             }
-            if (d ~ /^umo_/) line = line " " d
+            if (d ~ /^umo_/) line = line " " d (scope == "PRIVATE" ? "!" : "")
           }
           print line
         } else if (name == "set" && w[1] ~ /^links_/) {
-          line = "test_" substr(w[1], 7)
+          line = prefix substr(w[1], 7)
           for (i = 2; i <= k; i++) line = line " " w[i]
           print line
         } else if (name == "set" && w[1] ~ /_targets$/) {
@@ -79,24 +84,32 @@ link_table() {
           }
         }
       }
-    }' "$@"
+    }' "$2"
 }
 
 declare -A links=()
-while read -r target deps; do
-  links[$target]="${links[$target]:-} $deps"
-done < <(link_table CMakeLists.txt tests/CMakeLists.txt bench/CMakeLists.txt fuzz/CMakeLists.txt)
+for cmake_file in CMakeLists.txt tests/CMakeLists.txt bench/CMakeLists.txt fuzz/CMakeLists.txt; do
+  prefix=test_
+  [ "$cmake_file" = bench/CMakeLists.txt ] && prefix=bench_
+  while read -r target deps; do
+    links[$target]="${links[$target]:-} $deps"
+  done < <(link_table "$prefix" "$cmake_file")
+done
 
 # The folders a target brings itself, as NAME=DIRECTORY (NAME is how includes
-# spell it); "@tools=tools" stands for every entry of tools/. A test program
-# is known only when tests/CMakeLists.txt lists what it links.
+# spell it); "@files=tools" stands for the files directly in tools/, included
+# by bare name. A test program is known only when tests/CMakeLists.txt lists
+# what it links.
 own_folders() {
   case "$1" in
     umo_platform_sdl | umo_platform_fake) echo platform=src/platform ;;
     umo_writers) echo writers=tools/writers ;;
-    umo_tools | umo-tool) echo @tools=tools ;;
+    umo_tools) echo @files=tools json=tools/json ;;
+    umo_demo) echo demo=tools/demo ;;
+    umo_tool_commands) echo commands=tools/commands check=tools/check pack=tools/pack ;;
     umo_test_support | umo_test_gl) echo support=tests/support ;;
     umo_bench_support) echo common=bench/common ;;
+    umo_fuzz_support) echo common=fuzz/common ;;
     test_*) [ -n "${links[$1]+set}" ] && echo "${1#test_}=tests/${1#test_}" ;;
     umo_*) [ -d "src/${1#umo_}" ] && echo "${1#umo_}=src/${1#umo_}" ;;
   esac
@@ -112,8 +125,9 @@ direct_links() {
 }
 
 declare -A seen_cache=()
-# The folders a target may include, one line; empty for a target the link
-# table does not know.
+# The folders a target may include, one line: its own and those of what it
+# links, transitively; a library linked PRIVATE counts only for the target
+# that links it. Empty for a target the link table does not know.
 folders_of() {
   local t="$1"
   if [ -n "${seen_cache[$t]+set}" ]; then
@@ -132,7 +146,13 @@ folders_of() {
     [ -n "${visited[$cur]+set}" ] && continue
     visited[$cur]=1
     for f in $(own_folders "$cur"); do out[$f]=1; done
-    for dep in $(direct_links "$cur"); do queue+=("$dep"); done
+    for dep in $(direct_links "$cur"); do
+      if [[ "$dep" != *! ]]; then
+        queue+=("$dep")
+      elif [ "$cur" = "$t" ]; then
+        queue+=("${dep%!}")
+      fi
+    done
   done
   seen_cache[$t]="${!out[*]}"
   echo "${seen_cache[$t]}"
@@ -150,6 +170,10 @@ target_of() {
       ;;
     tools/writers/*) target="umo_writers" ;;
     tools/main.cpp) target="umo-tool" ;;
+    tools/demo/*) target="umo_demo" ;;
+    tools/commands/* | tools/check/* | tools/pack/*) target="umo_tool_commands" ;;
+    tools/json/*) target="umo_tools" ;;
+    tools/*/*) ;;  # no target builds another folder
     tools/*) target="umo_tools" ;;
     tests/support/*) target="umo_test_gl" ;;
     tests/e2e/*) target="e2e_level_variant" ;;
@@ -162,6 +186,7 @@ target_of() {
       rel="${file#bench/}"
       target="bench_${rel%.cpp}"
       ;;
+    fuzz/common/*) target="umo_fuzz_support" ;;
     fuzz/seeds/*) target="fuzz_make_seeds" ;;
     fuzz/targets/*)
       rel="${file#fuzz/targets/}"
@@ -174,8 +199,8 @@ target_of() {
 may_see() {
   local folders="$1" path="$2" entry
   for entry in $folders; do
-    if [ "${entry%%=*}" = @tools ]; then
-      [ -e "tools/$path" ] && return 0
+    if [ "${entry%%=*}" = @files ]; then
+      [ "${path%%/*}" = "$path" ] && [ -e "${entry#*=}/$path" ] && return 0
     elif [ "${entry%%=*}" = "${path%%/*}" ] && [ "${path%%/*}" != "$path" ]; then
       [ -e "${entry#*=}/${path#*/}" ] && return 0
     fi
@@ -188,7 +213,6 @@ may_use() {
   local folders="$1" home="$2" entry
   for entry in $folders; do
     [ "${entry#*=}" = "$home" ] && return 0
-    [ "${entry%%=*}" = @tools ] && [[ "$home" == tools* ]] && return 0
   done
   return 1
 }
@@ -201,7 +225,7 @@ while IFS=: read -r file _ text; do
   name="${BASH_REMATCH[2]}"
   case "$file" in
     src/*) home="${file#src/}"; home="src/${home%%/*}" ;;
-    tools/writers/*) home=tools/writers ;;
+    tools/*/*) home="${file#tools/}"; home="tools/${home%%/*}" ;;
     tools/*) home=tools ;;
   esac
   [[ " ${class_home[$name]:-} " == *" $home "* ]] || class_home[$name]="${class_home[$name]:-} $home"
@@ -235,12 +259,19 @@ enter_file() {
 }
 
 check_include() {  # FILE LINE HEADER
-  local file="$1" line="$2" header="$3" name lib
+  local file="$1" line="$2" header="$3" name lib beside own_target="$target"
   case "$header" in
     \"*)
       name="${header#\"}"; name="${name%%\"*}"
-      # A name found beside this file is its own.
-      [ -e "${file%/*}/$name" ] && return
+      # A name found beside this file is its own when the two are built
+      # into the same target (tools/ holds the demo's and the commands'
+      # folders beside its own files).
+      if [ -e "${file%/*}/$name" ]; then
+        target_of "${file%/*}/$name"
+        beside="$target"
+        target="$own_target"
+        [ "$beside" = "$target" ] && return
+      fi
       may_see "$folders" "$name" || report "$file:$line" "$target may not include $name"
       ;;
     \<*)

@@ -1,6 +1,6 @@
 #include "validate.h"
 
-#include "commands.h"
+#include "command_line.h"
 #include "core/file_io.h"
 #include "core/random.h"
 #include "scene/opcodes.h"

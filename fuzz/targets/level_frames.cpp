@@ -2,18 +2,14 @@
 // few frames of keys, scripts, animation, physics and the game module, with
 // the indices the file holds used by the real code. The fake platform has no
 // GL context, so drawing calls go nowhere.
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/form2.h"
+#include "common/demo_game_dir.h"
 #include "core/binary_reader.h"
 #include "core/error.h"
 #include "core/random.h"
-#include "demo/actors/demo_actors.h"
-#include "demo/demo_level.h"
 #include "platform/fake_platform.h"
 #include "scene/game_file.h"
 #include "writers/binary_writer.h"
@@ -23,31 +19,11 @@ namespace {
 
 constexpr int kFrames = 4;
 
-// The demo directory without its texture pack (no streaming thread), written once.
-const std::string& game_dir() {
-    static const std::string dir = [] {
-        const auto path =
-            std::filesystem::temp_directory_path() / ("umo-fuzz-level-" + std::to_string(getpid()));
-        std::filesystem::remove_all(path);
-        umo::demo::write_demo_level(path.string());
-        umo::write_demo_actors(path.string());
-        std::filesystem::remove(path / "textures.ums");
-        return path.string();
-    }();
-    return dir;
-}
-
-void remove_game_dir() {
-    std::error_code ec;
-    std::filesystem::remove_all(game_dir(), ec);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("ALSOFT_DRIVERS", "null", 1);
-    game_dir();
-    std::atexit(remove_game_dir);
+    umo::fuzz::demo_game_dir();
     return 0;
 }
 
@@ -60,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const umo::Error&) {
         return 0;
     }
-    umo::write_bytes_file(game_dir() + "/game.umg", umo::write_game_file(level));
+    umo::write_bytes_file(umo::fuzz::demo_game_dir() + "/game.umg", umo::write_game_file(level));
 
     umo::FakePlatform platform(320, 240);
-    umo::TForm2 form(platform, game_dir());
+    umo::TForm2 form(platform, umo::fuzz::demo_game_dir());
     form.FormCreate();
     // Boxes for missing pictures let start-up go on; an error ends it.
     if (!platform.has_idle_handler()) return 0;

@@ -3,17 +3,13 @@
 // recorded clock readings, mouse moves at any screen size and keys reach
 // start-up, mouse look, keyboard control, the scripts and the game module.
 // The fake platform beneath has no GL context, so drawing calls go nowhere.
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/form2.h"
+#include "common/demo_game_dir.h"
 #include "core/error.h"
 #include "core/random.h"
-#include "demo/actors/demo_actors.h"
-#include "demo/demo_level.h"
 #include "platform/fake_platform.h"
 #include "platform/input_record.h"
 #include "platform/replay_platform.h"
@@ -23,31 +19,11 @@ namespace {
 // Frames a replay may run: a record of a few kilobytes holds a few hundred.
 constexpr int kMostFrames = 200;
 
-// The demo directory without its texture pack (no streaming thread), written once.
-const std::string& game_dir() {
-    static const std::string dir = [] {
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("umo-fuzz-replay-" + std::to_string(getpid()));
-        std::filesystem::remove_all(path);
-        umo::demo::write_demo_level(path.string());
-        umo::write_demo_actors(path.string());
-        std::filesystem::remove(path / "textures.ums");
-        return path.string();
-    }();
-    return dir;
-}
-
-void remove_game_dir() {
-    std::error_code ec;
-    std::filesystem::remove_all(game_dir(), ec);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("ALSOFT_DRIVERS", "null", 1);
-    game_dir();
-    std::atexit(remove_game_dir);
+    umo::fuzz::demo_game_dir();
     return 0;
 }
 
@@ -61,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     umo::FakePlatform fake(record.width, record.height);
     umo::ReplayPlatform replay(fake, std::move(record), 5000);
-    umo::TForm2 form(replay, game_dir());
+    umo::TForm2 form(replay, umo::fuzz::demo_game_dir());
     form.FormCreate();
     if (!replay.has_idle_handler()) std::abort();  // the demo level starts
     for (int frame = 0; frame < kMostFrames && !replay.input_ended(); ++frame) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "commands.h"
+#include "commands/commands.h"
 
 namespace umo::test {
 

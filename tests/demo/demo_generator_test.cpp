@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "commands.h"
+#include "commands/commands.h"
 #include "core/file_io.h"
 #include "core/paths.h"
 #include "core/random.h"

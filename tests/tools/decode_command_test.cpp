@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "commands.h"
+#include "commands/commands.h"
 #include "core/file_io.h"
 #include "support/temp_dir.h"
 #include "writers/image_writers.h"

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "commands.h"
+#include "commands/commands.h"
 #include "core/random.h"
 #include "support/temp_dir.h"
 #include "validate.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
+#include "commands/commands.h"
 #include "scene/game_file.h"
 #include "support/temp_dir.h"
 

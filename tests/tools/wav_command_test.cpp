@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "commands.h"
+#include "commands/commands.h"
 #include "sha256.h"
 #include "support/temp_dir.h"
 #include "writers/wav_writer.h"

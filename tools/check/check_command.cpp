@@ -4,7 +4,7 @@
 #include "check/edit_checks.h"
 #include "check/file_checks.h"
 #include "check/level_checks.h"
-#include "commands.h"
+#include "commands/commands.h"
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/paths.h"

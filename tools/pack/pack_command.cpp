@@ -1,4 +1,4 @@
-#include "commands.h"
+#include "commands/commands.h"
 #include "core/error.h"
 #include "core/paths.h"
 #include "core/random.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/mouse_look.h"
-#include "commands.h"
+#include "commands/commands.h"
 #include "core/error.h"
 #include "frame_capture.h"
 #include "level_run.h"

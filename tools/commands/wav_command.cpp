@@ -1,5 +1,5 @@
 #include "audio/wav_reader.h"
-#include "commands.h"
+#include "commands/commands.h"
 #include "json/json_io.h"
 #include "sha256.h"
 

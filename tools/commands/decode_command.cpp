@@ -2,7 +2,7 @@
 #include <cctype>
 #include <optional>
 
-#include "commands.h"
+#include "commands/commands.h"
 #include "render/image/image_file.h"
 #include "render/image/jpeg_decoder.h"
 #include "render/image/material_file.h"

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "commands.h"
+#include "commands/commands.h"
 #include "core/error.h"
 #include "level_run.h"
 #include "renderer_info.h"

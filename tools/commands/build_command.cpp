@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "commands.h"
+#include "commands/commands.h"
 #include "core/error.h"
 #include "core/file_io.h"
 #include "file_kind.h"

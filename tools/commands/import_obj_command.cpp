@@ -1,6 +1,6 @@
 #include <string>
 
-#include "commands.h"
+#include "commands/commands.h"
 #include "core/error.h"
 #include "core/file_io.h"
 #include "obj_import.h"

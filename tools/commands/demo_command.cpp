@@ -1,4 +1,4 @@
-#include "commands.h"
+#include "commands/commands.h"
 #include "demo/actors/demo_actors.h"
 #include "demo/demo_level.h"
 

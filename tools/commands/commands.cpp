@@ -1,6 +1,5 @@
-#include "commands.h"
+#include "commands/commands.h"
 
-#include <algorithm>
 #include <exception>
 
 namespace umo {
@@ -51,17 +50,6 @@ void print_usage(std::ostream& err) {
 }
 
 }  // namespace
-
-bool asks_help(const ToolArgs& args) {
-    return std::find(args.begin(), args.end(), "--help") != args.end() ||
-           std::find(args.begin(), args.end(), "-h") != args.end();
-}
-
-int usage(const ToolArgs& args, std::ostream& out, std::ostream& err, const char* text) {
-    const bool help = asks_help(args);
-    (help ? out : err) << text;
-    return help ? 0 : 2;
-}
 
 // The commands without options take none: "-x" is a mistake, not a file.
 bool takes_options(const Command& c) {

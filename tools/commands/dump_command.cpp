@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "commands.h"
+#include "commands/commands.h"
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/random.h"
