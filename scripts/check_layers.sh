@@ -22,7 +22,6 @@ declare -A owner=([SDL2]=platform [GL]=render [AL]=audio)
 # Forward declarations that name a class of a layer above, kept until that
 # class's operations move to their own layer.
 declare -A known_declarations=(
-  [src/scene/alsound.h:AudioDevice]=1
   [src/scene/compiler.h:AudioDevice]=1
   [src/scene/compiler.h:TORender]=1
 )
