@@ -19,12 +19,6 @@ cd "$root"
 # The system library each owning layer alone may include.
 declare -A owner=([SDL2]=platform [GL]=render [AL]=audio)
 
-# Forward declarations that name a class of a layer above, kept until that
-# class's operations move to their own layer.
-declare -A known_declarations=(
-  [src/scene/alsound.h:AudioDevice]=1
-)
-
 # --- The link table -----------------------------------------------------------
 
 # Prints "TARGET DEP..." for every link of a CMake file, with a target whose
@@ -291,7 +285,6 @@ check_declaration() {  # FILE LINE CLASS
   local file="$1" line="$2" name="$3" homes home allowed=0
   homes="${class_home[$name]:-}"
   [ -z "$homes" ] && return
-  [ -n "${known_declarations[$file:$name]+set}" ] && return
   for home in $homes; do
     may_use "$folders" "$home" && allowed=1
   done

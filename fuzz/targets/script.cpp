@@ -72,11 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         a.keys = {500, 1000};
         a.objekt = "O1";
     }
-    world.sounds.push_back(std::make_unique<umo::TALSound>(*audio, "data\\sounds\\beep.wav",
-                                                           program_dir() + "/beep.wav"));
+    world.sounds.push_back(
+        audio->sounds().load("data\\sounds\\beep.wav", program_dir() + "/beep.wav"));
     read_scripts(world, data, size);
     umo::TORender orender(world, platform);
-    umo::TCompiler compiler(world, platform, orender, program_dir());
+    umo::TCompiler compiler(world, platform, orender, *audio, program_dir());
     compiler.run(0);
     for (int frame = 0; frame < 3; ++frame) {
         platform.advance(17);

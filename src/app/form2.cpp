@@ -92,7 +92,7 @@ void TForm2::startup() {
     platform_.hide_cursor();
     orender_ = std::make_unique<TORender>(world_, platform_);
     tasten_ = std::make_unique<TTasten>(world_, platform_);
-    compiler_ = std::make_unique<TCompiler>(world_, platform_, *orender_, program_dir_);
+    compiler_ = std::make_unique<TCompiler>(world_, platform_, *orender_, *audio_, program_dir_);
     const LoadingProgress progress = [this](const std::string& text, int32_t wait_ms) {
         set_label(text);
         platform_.wait_with_messages(wait_ms);

@@ -71,8 +71,8 @@ class TForm2 {
     bool gl_ready_ = false;
     StepTimer* step_timer_ = nullptr;
 
-    // Sounds of the world and of the game module need the audio device while
-    // they are destroyed, so it is declared first.
+    // The compiler and the game module play through the audio device, so it
+    // is declared first; it deletes the sounds' sources itself when it goes.
     std::unique_ptr<AudioDevice> audio_;
     World world_;
     std::unique_ptr<TAnimationAction> animationaction_;

@@ -69,10 +69,10 @@ void LevelLoader::loadit(const std::string& filename) {
     world_.skripte = std::move(g.skripte);
 
     show_progress("...Sounds", 50);
+    for (auto& sound : world_.sounds) audio_.sounds().release(*sound);
     world_.sounds.clear();
     for (const auto& entry : g.sounds) {
-        auto sound = std::make_unique<TALSound>(audio_, entry.ort,
-                                                resolve_stored_path(program_dir_, entry.ort));
+        auto sound = audio_.sounds().load(entry.ort, resolve_stored_path(program_dir_, entry.ort));
         sound->parent = entry.parent;
         world_.sounds.push_back(std::move(sound));
     }

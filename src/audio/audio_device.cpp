@@ -35,7 +35,7 @@ struct AudioDevice::Handles {
 };
 
 AudioDevice::AudioDevice(Platform& platform, std::unique_ptr<Handles> al)
-    : platform_(platform), al_(std::move(al)) {}
+    : al_(std::move(al)), sounds_(platform, al_ == nullptr) {}
 
 AudioDevice::~AudioDevice() = default;
 

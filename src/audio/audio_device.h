@@ -4,14 +4,17 @@
 #include <memory>
 #include <vector>
 
+#include "audio/sound_table.h"
+
 namespace umo {
 
 class Platform;
 
-// The audio device and its context, current while the device lives. A
-// silent device has neither: sounds still read their files, and their
-// operations do nothing. Only one device should exist at a time, as the
-// audio library has one current context.
+// The audio device and its context, current while the device lives, and the
+// table of the sounds played on it. A silent device has neither device nor
+// context: sounds still read their files, and their operations do nothing.
+// Only one device should exist at a time, as the audio library has one
+// current context.
 class AudioDevice {
     struct Handles;
 
@@ -23,8 +26,7 @@ class AudioDevice {
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     bool silent() const { return al_ == nullptr; }
-    // For the message boxes of files the sounds refuse.
-    Platform& platform() const { return platform_; }
+    SoundTable& sounds() { return sounds_; }
 
     // Loopback devices only: mixes the next frames of what is playing into
     // memory, interleaved stereo floats. Fails on any other device.
@@ -34,8 +36,9 @@ class AudioDevice {
     friend std::unique_ptr<AudioDevice> init_audio(Platform&);
     friend std::unique_ptr<AudioDevice> open_loopback_audio(Platform&, int32_t);
 
-    Platform& platform_;
     std::unique_ptr<Handles> al_;
+    // After al_, so that the sources and buffers go while the context lives.
+    SoundTable sounds_;
 };
 
 // Opens the default audio device with a new current context; a machine

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "audio/audio_device.h"
 #include "core/error.h"
 #include "core/paths.h"
 #include "platform/platform.h"
@@ -53,7 +54,7 @@ void TVrask::start_animation(TAnimation& a) const {
 }
 
 void TVrask::play(Wav w) const {
-    wavs.at(static_cast<size_t>(w))->play();
+    audio_.sounds().play(*wavs.at(static_cast<size_t>(w)));
 }
 
 }  // namespace umo

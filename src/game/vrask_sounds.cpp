@@ -1,5 +1,6 @@
 #include <array>
 
+#include "audio/audio_device.h"
 #include "core/paths.h"
 #include "game/vrask.h"
 
@@ -30,13 +31,13 @@ void TVrask::build_sound() {
     wavs.clear();
     for (const GameSound& g : kGameSounds) {
         const std::string name = data_name("sounds", g.file);
-        auto sound = std::make_unique<TALSound>(audio_, program_file(program_dir_, name),
-                                                data_path("sounds", g.file));
+        auto sound =
+            audio_.sounds().load(program_file(program_dir_, name), data_path("sounds", g.file));
         sound->gain = g.gain;
         sound->speed = g.speed;
         wavs.push_back(std::move(sound));
     }
-    for (auto& sound : wavs) sound->update();
+    for (auto& sound : wavs) audio_.sounds().update(*sound);
 }
 
 }  // namespace umo

@@ -2,27 +2,21 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace umo {
 
-class AudioDevice;
+// A sound's entry in the audio layer's table, which holds its buffer and
+// source; none when it has neither (on a silent device, or released).
+enum class SoundId : uint32_t { none = 0 };
 
-// A sound source fed from a WAV file. The record lives in the scene; its
-// operations (defined with the audio code) talk to the audio library.
+// A sound source fed from a WAV file: what the level and the scripts set. The
+// audio layer's table makes it (SoundTable::load) and plays it.
 struct TALSound {
-    // Loads the WAV file at resolved_path into a new buffer and source; ort
-    // keeps the path as the level stored it.
-    TALSound(AudioDevice& device, std::string ort, const std::string& resolved_path);
-    ~TALSound();
-    TALSound(const TALSound&) = delete;
-    TALSound& operator=(const TALSound&) = delete;
-
     std::array<float, 3> sourcepos{};
     std::array<float, 3> sourcevel{};
     std::array<float, 3> listenerpos{};
-    std::array<float, 3> listenervel{};
+    std::array<float, 3> listenervel{};  // the listener's forward vector
     std::string ort;
     std::string name;
     std::string parent;
@@ -30,32 +24,7 @@ struct TALSound {
     double gain = 1.0;
     double speed = 1.0;
     bool d3 = false;
-    uint32_t buffer = 0;
-    uint32_t source = 0;
-
-    void play();
-    void stop();
-    // Hands gain, pitch, looping, position and vectors to the source.
-    void update();
-
-  private:
-    AudioDevice& device_;
+    SoundId id = SoundId::none;
 };
-
-// Destroys a sound through a function of the audio code, so that what owns
-// sounds in the scene (World) links without the audio code. It is made, by the
-// audio code, from the deleter of a sound made with make_unique; implicitly, so
-// that such a sound moves into a SoundHandle as it is.
-class SoundDeleter {
-  public:
-    SoundDeleter(std::default_delete<TALSound> made);
-    void operator()(TALSound* sound) const { destroy_(sound); }
-
-  private:
-    void (*destroy_)(TALSound*);
-};
-
-// A sound owned by the scene; a std::unique_ptr<TALSound> moves into it.
-using SoundHandle = std::unique_ptr<TALSound, SoundDeleter>;
 
 }  // namespace umo

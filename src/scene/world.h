@@ -27,7 +27,7 @@ struct World {
     std::unique_ptr<TLicht> main_light;
     std::vector<std::unique_ptr<TAnimation>> animationen;
     std::vector<std::unique_ptr<TAnimation>> game_animationen;
-    std::vector<SoundHandle> sounds;
+    std::vector<std::unique_ptr<TALSound>> sounds;
     std::vector<std::unique_ptr<TSkript>> skripte;
     std::vector<std::unique_ptr<TFogger>> foggers;
     std::vector<std::unique_ptr<TLine>> lines;
@@ -77,8 +77,8 @@ struct World {
             log.announce(static_cast<int32_t>(i), objekte.size());
         }
     }
-    template <class T, class Deleter>
-    static T* at(const std::vector<std::unique_ptr<T, Deleter>>& v, int64_t i) {
+    template <class T>
+    static T* at(const std::vector<std::unique_ptr<T>>& v, int64_t i) {
         return i >= 0 && i < static_cast<int64_t>(v.size()) ? v[static_cast<size_t>(i)].get()
                                                             : nullptr;
     }

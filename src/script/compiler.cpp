@@ -5,9 +5,9 @@
 
 namespace umo {
 
-TCompiler::TCompiler(World& world, Platform& platform, TORender& orender,
+TCompiler::TCompiler(World& world, Platform& platform, TORender& orender, AudioDevice& audio,
                      const std::string& program_dir)
-    : world_(world), platform_(platform), orender_(orender) {
+    : world_(world), platform_(platform), orender_(orender), audio_(audio) {
     messages = read_text_lines(program_file(program_dir, "\\messages.txt"));
 }
 

@@ -6,6 +6,7 @@
 
 namespace umo {
 
+class AudioDevice;
 class Platform;
 class TORender;
 struct World;
@@ -15,7 +16,8 @@ class TCompiler {
   public:
     // Reads messages.txt from the program's directory; fails with the
     // file-open error when it cannot.
-    TCompiler(World& world, Platform& platform, TORender& orender, const std::string& program_dir);
+    TCompiler(World& world, Platform& platform, TORender& orender, AudioDevice& audio,
+              const std::string& program_dir);
 
     std::vector<std::string> messages;
     // The flag a block's conditions set; actions run only while it holds.
@@ -40,6 +42,7 @@ class TCompiler {
     World& world_;
     Platform& platform_;
     TORender& orender_;
+    AudioDevice& audio_;
     int run_depth_ = 0;
     int32_t top_script_ = 0;  // the script of the run from outside
     int64_t steps_left_ = 0;

@@ -1,3 +1,4 @@
+#include "audio/audio_device.h"
 #include "platform/platform.h"
 #include "render/orender.h"
 #include "scene/opcodes.h"
@@ -37,16 +38,16 @@ void act_on_objekt(TObjekt& o, int32_t opcode, int32_t amount) {
     }
 }
 
-void act_on_sound(TALSound& s, int32_t opcode) {
+void act_on_sound(TALSound& s, int32_t opcode, SoundTable& sounds) {
     switch (opcode) {
         case op_code("loop_sound"):
             s.loops = 1;
             break;
         case op_code("stop_sound"):
-            s.stop();
+            sounds.stop(s);
             break;
         case op_code("play_sound"):
-            s.play();
+            sounds.play(s);
             break;
         default:
             break;
@@ -101,7 +102,7 @@ void TCompiler::execute(int32_t a, int32_t b, int32_t c, int32_t /*d*/, int32_t 
         if (a == op_code("move_x") || a == op_code("move_z")) world_.objekt_moved(b);
         if (in(a, op_code("ground_off"), op_code("ground_toggle"))) world_.objekt_flagged(b);
     } else if (in(a, op_code("loop_sound"), op_code("play_sound"))) {
-        if (TALSound* s = world_.sound_at(b)) act_on_sound(*s, a);
+        if (TALSound* s = world_.sound_at(b)) act_on_sound(*s, a, audio_.sounds());
     } else if (in(a, op_code("ping_pong_off"), op_code("start_animation"))) {
         if (TAnimation* an = world_.animation_at(b)) act_on_animation(*an, a, platform_);
     }

@@ -15,6 +15,7 @@
 #include "writers/binary_writer.h"
 #include "writers/image_writers.h"
 #include "writers/level_writers.h"
+#include "writers/wav_writer.h"
 
 namespace umo {
 
@@ -74,6 +75,29 @@ TEST(LevelLoader, WhichImagesComeFromTheirOwnFiles) {
                 << "set " << i / 3 << " slot " << i % 3;
         }
     }
+}
+
+// Each load replaces the level's sounds and deletes the sources of those it
+// replaces: left behind, they would use up the library's few hundred sources
+// and a later level would load silent.
+TEST(LevelLoader, LoadingAgainDeletesTheSoundsItReplaces) {
+    test::TempDir dir("umo-loadit");
+    dir.write("messages.txt", {});
+    dir.write("data/sounds/bell.wav", write_wav_file(1, 22050, 16, pcm16_bytes({1, 2, 3})));
+    Random random(3);
+    GameFile g;
+    g.objekte.push_back(std::make_unique<TObjekt>(random));
+    g.sounds.push_back({"data\\sounds\\bell.wav", ""});
+    dir.write("game.umg", write_game_file(g));
+
+    FakePlatform platform;
+    World world;
+    const std::unique_ptr<AudioDevice> audio = open_loopback_audio(platform);
+    LevelLoader loader(world, platform, *audio, dir.path());
+    for (int load = 0; load < 300; ++load) loader.loadit(dir.file("game.umg"));
+    ASSERT_EQ(world.sounds.size(), 1u);
+    EXPECT_NE(audio->sounds().source(*world.sounds[0]), 0u);
+    EXPECT_TRUE(platform.message_boxes.empty());
 }
 
 }  // namespace umo

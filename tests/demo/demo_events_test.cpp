@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "audio/audio_device.h"
 #include "demo_dir.h"
 #include "platform/fake_platform.h"
 #include "render/orender.h"
@@ -58,8 +59,9 @@ class DemoEvents : public ::testing::Test {
 
     FakePlatform platform;
     World world;
+    std::unique_ptr<AudioDevice> audio = silent_audio(platform);
     TORender orender{world, platform};
-    TCompiler compiler{world, platform, orender, demo_dir().string()};
+    TCompiler compiler{world, platform, orender, *audio, demo_dir().string()};
 };
 
 // The bell hangs at (1.5, 2.85, 5.5), 1.85 above the eye of a player in the

@@ -197,12 +197,13 @@ void GameTest::frames(int n, uint32_t ms_each) {
 
 bool GameTest::playing(TVrask::Wav w) const {
     ALint state = 0;
-    alGetSourcei(vrask->wavs[static_cast<size_t>(w)]->source, AL_SOURCE_STATE, &state);
+    alGetSourcei(audio->sounds().source(*vrask->wavs[static_cast<size_t>(w)]), AL_SOURCE_STATE,
+                 &state);
     return state == AL_PLAYING;
 }
 
 void GameTest::silence() {
-    for (auto& s : vrask->wavs) s->stop();
+    for (auto& s : vrask->wavs) audio->sounds().stop(*s);
 }
 
 }  // namespace umo::test

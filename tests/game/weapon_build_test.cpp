@@ -129,8 +129,8 @@ TEST_F(WeaponBuild, SoundsHaveTheirGainsAndPitches) {
         EXPECT_FLOAT_EQ(static_cast<float>(s.gain), e.gain);
         EXPECT_FLOAT_EQ(static_cast<float>(s.speed), e.pitch);
         ALfloat gain = 0, pitch = 0;
-        alGetSourcef(s.source, AL_GAIN, &gain);
-        alGetSourcef(s.source, AL_PITCH, &pitch);
+        alGetSourcef(audio->sounds().source(s), AL_GAIN, &gain);
+        alGetSourcef(audio->sounds().source(s), AL_PITCH, &pitch);
         EXPECT_FLOAT_EQ(gain, e.gain);
         EXPECT_FLOAT_EQ(pitch, e.pitch);
     }
@@ -144,7 +144,7 @@ TEST_F(WeaponBuild, FileNamesAreFoundWhateverTheirCase) {
     build();
     EXPECT_FALSE(vrask->weapon_part(0).punkte.empty());
     ALint size = 0;
-    alGetBufferi(vrask->wavs[TVrask::wav_shot]->buffer, AL_SIZE, &size);
+    alGetBufferi(audio->sounds().buffer(*vrask->wavs[TVrask::wav_shot]), AL_SIZE, &size);
     EXPECT_EQ(size, 22050 * 2);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio_device.h"
 #include "game/animation_action.h"
 #include "platform/fake_platform.h"
 #include "player/physicengine.h"
@@ -33,13 +34,14 @@ bool same(double a, double b) {
 
 // One side: a world, its interpreter and its animations.
 struct Side {
-    explicit Side(const TempDir& dir) : compiler(world, platform, orender, dir.path()) {
+    explicit Side(const TempDir& dir) : compiler(world, platform, orender, *audio, dir.path()) {
         platform.set_ticks(9000);
     }
 
     FakePlatform platform;
     World world;
     TORender orender{world, platform};
+    std::unique_ptr<AudioDevice> audio = silent_audio(platform);
     TCompiler compiler;
     std::unique_ptr<TAnimationAction> animation;
 };

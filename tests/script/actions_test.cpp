@@ -132,17 +132,17 @@ TEST_F(Actions, StartingAnAnimationWithoutKeysLeavesItAlone) {
     EXPECT_EQ(an.endframe, 0);
 }
 
-ALint state_of(const TALSound& s) {
+ALint state_of(uint32_t source) {
     ALint v = 0;
-    alGetSourcei(s.source, AL_SOURCE_STATE, &v);
+    alGetSourcei(source, AL_SOURCE_STATE, &v);
     return v;
 }
 
 TEST_F(Actions, SoundsPlayStopAndLoop) {
     act({549, 0, 0, 0, 0});
-    EXPECT_EQ(state_of(sound(0)), AL_PLAYING);
+    EXPECT_EQ(state_of(sound_source(0)), AL_PLAYING);
     act({548, 0, 0, 0, 0});
-    EXPECT_EQ(state_of(sound(0)), AL_STOPPED);
+    EXPECT_EQ(state_of(sound_source(0)), AL_STOPPED);
     act({547, 0, 0, 0, 0});
     EXPECT_EQ(sound(0).loops, 1);
 }
@@ -186,7 +186,7 @@ TEST_F(Actions, TargetsOutsideTheirRegistriesAreSkipped) {
         EXPECT_FALSE(objekt(i).boden);
     }
     EXPECT_EQ(sound(0).loops, 0);
-    EXPECT_EQ(state_of(sound(0)), AL_INITIAL);
+    EXPECT_EQ(state_of(sound_source(0)), AL_INITIAL);
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_FALSE(animation(i).active);
         EXPECT_FALSE(animation(i).pingpong);
@@ -199,10 +199,11 @@ TEST(ScriptMessages, MissingMessagesFileFailsNamingIt) {
     FakePlatform platform;
     World world;
     TORender orender(world, platform);
+    const auto audio = silent_audio(platform);
     test::ProgramDir dir("");
     std::filesystem::remove(dir.file("messages.txt"));
     try {
-        TCompiler compiler(world, platform, orender, dir.path());
+        TCompiler compiler(world, platform, orender, *audio, dir.path());
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_NE(std::string(e.what()).find("messages.txt"), std::string::npos) << e.what();
@@ -213,10 +214,11 @@ TEST(ScriptMessages, LinesAreTakenWholeInFileOrder) {
     FakePlatform platform;
     World world;
     TORender orender(world, platform);
+    const auto audio = silent_audio(platform);
     test::ProgramDir dir(
         "\xEF\xBB\xBF\xC3\x9C"
         "ber  \r\n\r\nlast");
-    TCompiler compiler(world, platform, orender, dir.path());
+    TCompiler compiler(world, platform, orender, *audio, dir.path());
     EXPECT_EQ(compiler.messages, std::vector<std::string>({"\xC3\x9C"
                                                            "ber  ",
                                                            "", "last"}));

@@ -17,7 +17,7 @@ ScriptTest::ScriptTest() : audio(open_loopback_audio(platform)) {
     const std::string wav = dir.file("beep.wav");
     write_bytes_file(wav,
                      write_wav_file(1, 22050, 16, pcm16_bytes(std::vector<int16_t>(22050, 8000))));
-    world.sounds.push_back(std::make_unique<TALSound>(*audio, "data\\sounds\\beep.wav", wav));
+    world.sounds.push_back(audio->sounds().load("data\\sounds\\beep.wav", wav));
 }
 
 int32_t ScriptTest::add_script(std::vector<Instruction> code) {

@@ -37,14 +37,16 @@ class ScriptTest : public ::testing::Test {
     TObjekt& objekt(size_t i) { return *world.objekte.at(i); }
     TAnimation& animation(size_t i) { return *world.animationen.at(i); }
     TALSound& sound(size_t i) { return *world.sounds.at(i); }
+    // The audio library's name of the source of sound i.
+    uint32_t sound_source(size_t i) { return audio->sounds().source(sound(i)); }
 
-    // The world (and its sounds) goes before the audio device.
+    // The interpreter, which plays through the audio device, goes before it.
     ProgramDir dir{"first line\nzweite Zeile\nthird\n"};
     SteppingClock platform;
     std::unique_ptr<AudioDevice> audio;
     World world;
     TORender orender{world, platform};
-    TCompiler compiler{world, platform, orender, dir.path()};
+    TCompiler compiler{world, platform, orender, *audio, dir.path()};
 };
 
 }  // namespace umo::test

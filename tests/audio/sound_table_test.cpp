@@ -1,4 +1,4 @@
-#include "scene/alsound.h"
+#include "audio/sound_table.h"
 
 #include <AL/al.h>
 #include <gtest/gtest.h>
@@ -33,18 +33,18 @@ Rendered measure(const std::vector<float>& out) {
     return r;
 }
 
-ALint source_int(const TALSound& s, ALenum what) {
-    ALint v = 0;
-    alGetSourcei(s.source, what, &v);
-    return v;
-}
-
 class SoundTest : public ::testing::Test {
   protected:
     SoundTest() : device(open_loopback_audio(platform, kRate)) {}
 
+    SoundTable& sounds() { return device->sounds(); }
+    ALint source_int(const TALSound& s, ALenum what) {
+        ALint v = 0;
+        alGetSourcei(sounds().source(s), what, &v);
+        return v;
+    }
     std::unique_ptr<TALSound> load(const std::vector<uint8_t>& file, const std::string& ort) {
-        return std::make_unique<TALSound>(*device, ort, dir.write("s.wav", file));
+        return sounds().load(ort, dir.write("s.wav", file));
     }
     std::unique_ptr<TALSound> tone() {
         return load(
@@ -53,7 +53,7 @@ class SoundTest : public ::testing::Test {
     }
     // Plays from the start and renders a second.
     Rendered play_and_render(TALSound& s) {
-        s.play();
+        sounds().play(s);
         return measure(device->render(kRate));
     }
 
@@ -65,10 +65,10 @@ class SoundTest : public ::testing::Test {
 TEST_F(SoundTest, MonoSixteenBitFileGivesThatBufferFormatAndRate) {
     const auto s = tone();
     ALint freq = 0, bits = 0, channels = 0, size = 0;
-    alGetBufferi(s->buffer, AL_FREQUENCY, &freq);
-    alGetBufferi(s->buffer, AL_BITS, &bits);
-    alGetBufferi(s->buffer, AL_CHANNELS, &channels);
-    alGetBufferi(s->buffer, AL_SIZE, &size);
+    alGetBufferi(sounds().buffer(*s), AL_FREQUENCY, &freq);
+    alGetBufferi(sounds().buffer(*s), AL_BITS, &bits);
+    alGetBufferi(sounds().buffer(*s), AL_CHANNELS, &channels);
+    alGetBufferi(sounds().buffer(*s), AL_SIZE, &size);
     EXPECT_EQ(freq, 22050);
     EXPECT_EQ(bits, 16);
     EXPECT_EQ(channels, 1);
@@ -81,17 +81,17 @@ TEST_F(SoundTest, CreationSetsTheSourceDefaults) {
     EXPECT_EQ(s->gain, 1.0);
     EXPECT_EQ(s->speed, 1.0);
     EXPECT_EQ(s->loops, 0);
-    EXPECT_EQ(source_int(*s, AL_BUFFER), static_cast<ALint>(s->buffer));
+    EXPECT_EQ(source_int(*s, AL_BUFFER), static_cast<ALint>(sounds().buffer(*s)));
     EXPECT_EQ(source_int(*s, AL_LOOPING), AL_FALSE);
     EXPECT_EQ(source_int(*s, AL_SOURCE_STATE), AL_INITIAL);
 }
 
 TEST_F(SoundTest, HalfGainGivesHalfThePeak) {
     const auto s = tone();
-    s->update();
+    sounds().update(*s);
     const float full = play_and_render(*s).peak;
     s->gain = 0.5;
-    s->update();
+    sounds().update(*s);
     const float half = play_and_render(*s).peak;
     ASSERT_GT(full, 0.1f);
     EXPECT_NEAR(half / full, 0.5, 0.01);
@@ -99,10 +99,10 @@ TEST_F(SoundTest, HalfGainGivesHalfThePeak) {
 
 TEST_F(SoundTest, DoublePitchGivesHalfTheLength) {
     const auto s = tone();
-    s->update();
+    sounds().update(*s);
     const int32_t normal = play_and_render(*s).audible_frames;
     s->speed = 2.0;
-    s->update();
+    sounds().update(*s);
     const int32_t fast = play_and_render(*s).audible_frames;
     EXPECT_NEAR(normal, 2 * kSoundFrames, 64);
     EXPECT_NEAR(static_cast<double>(fast) / normal, 0.5, 0.01);
@@ -110,11 +110,11 @@ TEST_F(SoundTest, DoublePitchGivesHalfTheLength) {
 
 TEST_F(SoundTest, PlayOnAPlayingSourceRestartsIt) {
     const auto s = tone();
-    s->play();
+    sounds().play(*s);
     device->render(6000);
     ASSERT_EQ(source_int(*s, AL_SOURCE_STATE), AL_PLAYING);
     EXPECT_GT(source_int(*s, AL_SAMPLE_OFFSET), 2000);
-    s->play();
+    sounds().play(*s);
     EXPECT_EQ(source_int(*s, AL_SAMPLE_OFFSET), 0);
     // The whole sound follows the restart, not just what was left of it.
     EXPECT_NEAR(measure(device->render(kRate)).audible_frames, 2 * kSoundFrames, 64);
@@ -122,9 +122,9 @@ TEST_F(SoundTest, PlayOnAPlayingSourceRestartsIt) {
 
 TEST_F(SoundTest, StopEndsPlaying) {
     const auto s = tone();
-    s->play();
+    sounds().play(*s);
     device->render(1000);
-    s->stop();
+    sounds().stop(*s);
     EXPECT_EQ(source_int(*s, AL_SOURCE_STATE), AL_STOPPED);
     EXPECT_EQ(measure(device->render(4000)).audible_frames, 0);
 }
@@ -136,7 +136,7 @@ TEST_F(SoundTest, LoopsTakesEffectOnlyAfterUpdate) {
     EXPECT_EQ(source_int(*s, AL_LOOPING), AL_FALSE);
     EXPECT_EQ(source_int(*s, AL_SOURCE_STATE), AL_STOPPED);
 
-    s->update();
+    sounds().update(*s);
     EXPECT_EQ(source_int(*s, AL_LOOPING), AL_TRUE);
     EXPECT_EQ(play_and_render(*s).audible_frames, kRate);
     EXPECT_EQ(source_int(*s, AL_SOURCE_STATE), AL_PLAYING);
@@ -147,11 +147,11 @@ TEST_F(SoundTest, UpdateHandsPositionsAndTheListenerToTheLibrary) {
     s->sourcepos = {1, 2, 3};
     s->sourcevel = {0.5f, 0, 0};
     s->listenerpos = {4, 5, 6};
-    s->update();
+    sounds().update(*s);
     ALfloat v[6] = {};
-    alGetSourcefv(s->source, AL_POSITION, v);
+    alGetSourcefv(sounds().source(*s), AL_POSITION, v);
     EXPECT_EQ(std::vector<float>(v, v + 3), std::vector<float>({1, 2, 3}));
-    alGetSourcefv(s->source, AL_VELOCITY, v);
+    alGetSourcefv(sounds().source(*s), AL_VELOCITY, v);
     EXPECT_EQ(std::vector<float>(v, v + 3), std::vector<float>({0.5f, 0, 0}));
     alGetListenerfv(AL_POSITION, v);
     EXPECT_EQ(std::vector<float>(v, v + 3), std::vector<float>({4, 5, 6}));
@@ -169,7 +169,7 @@ class ListenerOrientation : public SoundTest,
 TEST_P(ListenerOrientation, ForwardIsTheRecordsVectorWithAnUpright) {
     const auto s = tone();
     s->listenervel = GetParam().forward;
-    s->update();
+    sounds().update(*s);
     std::array<float, 6> v{};
     alGetListenerfv(AL_ORIENTATION, v.data());
     EXPECT_EQ(v, GetParam().expected);
@@ -182,13 +182,32 @@ INSTANTIATE_TEST_SUITE_P(
                       OrientationCase{"Down", {0, -1, 0}, {0, -1, 0, 0, 0, -1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SoundTest, DestructionDeletesSourceAndBuffer) {
+TEST_F(SoundTest, ReleaseDeletesSourceAndBuffer) {
     auto s = tone();
-    const ALuint source = s->source, buffer = s->buffer;
-    s->play();
-    s.reset();
+    const ALuint source = sounds().source(*s), buffer = sounds().buffer(*s);
+    sounds().play(*s);
+    sounds().release(*s);
     EXPECT_FALSE(alIsSource(source));
     EXPECT_FALSE(alIsBuffer(buffer));
+}
+
+TEST_F(SoundTest, AReleasedEntryIsReusedAndTheOthersKeepTheirs) {
+    const auto first = tone();
+    const auto second = tone();
+    const ALuint second_source = sounds().source(*second);
+    sounds().release(*first);
+    EXPECT_EQ(first->id, SoundId::none);
+    EXPECT_EQ(sounds().source(*first), 0u);
+    EXPECT_EQ(play_and_render(*first).audible_frames, 0);
+
+    const auto third = tone();
+    EXPECT_NE(third->id, second->id);
+    EXPECT_EQ(sounds().source(*second), second_source);
+    EXPECT_NE(sounds().source(*third), second_source);
+    EXPECT_GT(play_and_render(*third).audible_frames, 0);
+    sounds().stop(*third);
+    EXPECT_GT(play_and_render(*second).audible_frames, 0);
+    EXPECT_EQ(source_int(*third, AL_SOURCE_STATE), AL_STOPPED);
 }
 
 TEST_F(SoundTest, CompressedFileShowsABoxAndStaysSilent) {
@@ -201,7 +220,7 @@ TEST_F(SoundTest, CompressedFileShowsABoxAndStaysSilent) {
               "Couldn't load \"data\\sounds\\adpcm.wav\". Compressed sound (format tag 2) is not "
               "supported.");
     EXPECT_EQ(measure(device->render(4000)).audible_frames, 0);
-    s->update();
+    sounds().update(*s);
     EXPECT_EQ(play_and_render(*s).audible_frames, 0);
 }
 
@@ -233,7 +252,7 @@ TEST_F(SoundTest, DeepSamplesPlayConverted) {
     }
     const auto s = load(write_wav_file(1, 22050, 24, samples), "data\\sounds\\deep.wav");
     ALint bits = 0;
-    alGetBufferi(s->buffer, AL_BITS, &bits);
+    alGetBufferi(sounds().buffer(*s), AL_BITS, &bits);
     EXPECT_EQ(bits, 16);
     const auto reference = tone();
     EXPECT_EQ(play_and_render(*s).peak, play_and_render(*reference).peak);
@@ -241,7 +260,7 @@ TEST_F(SoundTest, DeepSamplesPlayConverted) {
 
 TEST_F(SoundTest, MissingFileFailsNamingTheStoredPath) {
     try {
-        TALSound s(*device, "data\\sounds\\gone.wav", "/nonexistent/umo/gone.wav");
+        sounds().load("data\\sounds\\gone.wav", "/nonexistent/umo/gone.wav");
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), file_open_error("data\\sounds\\gone.wav").what());
@@ -252,7 +271,7 @@ TEST_F(SoundTest, APathNamingAFolderFailsLikeAMissingFile) {
     const test::TempDir dir;
     const std::string folder = std::filesystem::path(dir.write("x.wav", {})).parent_path();
     try {
-        TALSound s(*device, "data\\sounds", folder);
+        sounds().load("data\\sounds", folder);
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), file_open_error("data\\sounds").what());
@@ -264,14 +283,15 @@ TEST(SilentDevice, SoundsLoadAndTheirOperationsDoNothing) {
     test::TempDir dir;
     const auto device = silent_audio(platform);
     EXPECT_TRUE(device->silent());
-    TALSound s(*device, "tone.wav",
-               dir.write("t.wav", write_wav_file(1, 22050, 16, pcm16_bytes({1, 2, 3}))));
-    EXPECT_EQ(s.buffer, 0u);
-    EXPECT_EQ(s.source, 0u);
-    s.loops = 1;
-    s.update();
-    s.play();
-    s.stop();
+    SoundTable& sounds = device->sounds();
+    const auto s = sounds.load(
+        "tone.wav", dir.write("t.wav", write_wav_file(1, 22050, 16, pcm16_bytes({1, 2, 3}))));
+    EXPECT_EQ(sounds.buffer(*s), 0u);
+    EXPECT_EQ(sounds.source(*s), 0u);
+    s->loops = 1;
+    sounds.update(*s);
+    sounds.play(*s);
+    sounds.stop(*s);
     EXPECT_THROW(device->render(10), Error);
 }
 
@@ -279,11 +299,12 @@ TEST(SilentDevice, FilesAreStillChecked) {
     FakePlatform platform;
     test::TempDir dir;
     const auto device = silent_audio(platform);
-    EXPECT_THROW(TALSound(*device, "a.wav", (dir.path() / "missing.wav").string()), Error);
+    SoundTable& sounds = device->sounds();
+    EXPECT_THROW(sounds.load("a.wav", (dir.path() / "missing.wav").string()), Error);
     const auto no_fmt = write_riff_wave({{"data", {1, 2}, {}}});
-    TALSound without_format(*device, "a.wav", dir.write("a.wav", no_fmt));
+    const auto without_format = sounds.load("a.wav", dir.write("a.wav", no_fmt));
     const auto mulaw = write_riff_wave({{"fmt ", wav_fmt_body(7, 1, 8000, 8), {}}});
-    TALSound refused(*device, "b.wav", dir.write("b.wav", mulaw));
+    const auto refused = sounds.load("b.wav", dir.write("b.wav", mulaw));
     ASSERT_EQ(platform.message_boxes.size(), 2u);
     EXPECT_EQ(platform.message_boxes[0].caption, "WAV File Error");
     EXPECT_EQ(platform.message_boxes[1].caption, "WAV File Error");
@@ -296,12 +317,13 @@ TEST(InitAudio, OpensTheDefaultDeviceOrRunsSilent) {
     test::TempDir dir;
     const auto device = init_audio(platform);
     ASSERT_NE(device, nullptr);
-    TALSound s(*device, "t.wav",
-               dir.write("t.wav", write_wav_file(1, 22050, 16, pcm16_bytes({1, 2, 3}))));
-    s.update();
-    s.play();
-    s.stop();
-    EXPECT_EQ(device->silent(), s.source == 0);
+    SoundTable& sounds = device->sounds();
+    const auto s = sounds.load(
+        "t.wav", dir.write("t.wav", write_wav_file(1, 22050, 16, pcm16_bytes({1, 2, 3}))));
+    sounds.update(*s);
+    sounds.play(*s);
+    sounds.stop(*s);
+    EXPECT_EQ(device->silent(), sounds.source(*s) == 0);
     EXPECT_TRUE(platform.message_boxes.empty());
 }
 
