@@ -30,6 +30,7 @@ void check_animations(const std::string& dir, FileChecks& files, std::span<const
 
 std::vector<std::string> fixed_object_files() {
     std::vector<std::string> files;
+    files.reserve(fixed_files::kWeaponMeshes.size() + 1);
     for (const FixedFile& mesh : fixed_files::kWeaponMeshes) files.push_back(mesh.file);
     files.push_back(fixed_files::kZombieMesh.file);
     return files;
