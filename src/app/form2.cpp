@@ -18,6 +18,7 @@
 #include "render/loading_screen.h"
 #include "render/orender.h"
 #include "render/texture_loader.h"
+#include "scene/fixed_files.h"
 #include "script/compiler.h"
 
 namespace umo {
@@ -70,9 +71,11 @@ void TForm2::paint_loading_screen() {
 
 void TForm2::load_fonts() {
     load_texture_file(platform_, program_dir_,
-                      program_file(program_dir_, "\\data\\material\\font.tga"), world_.font_tex);
+                      program_file(program_dir_, fixed_files::kDigitFont.stored_path()),
+                      world_.font_tex);
     load_texture_file(platform_, program_dir_,
-                      program_file(program_dir_, "\\data\\material\\font2.umt"), world_.font2_tex);
+                      program_file(program_dir_, fixed_files::kTextFont.stored_path()),
+                      world_.font2_tex);
 }
 
 void TForm2::startup() {

@@ -7,23 +7,12 @@
 #include "core/binary_reader.h"
 #include "core/paths.h"
 #include "render/build_textures.h"
+#include "render/image/texture_pack.h"
 #include "render/texture_loader.h"
 #include "scene/game_file.h"
 #include "scene/world.h"
 
 namespace umo {
-
-namespace {
-
-// With a texture pack only TGA images come from their own files (the exact
-// lower-case ending); the pack supplies the others.
-bool loads_from_file(const std::string& path, bool have_texture_pack) {
-    if (path == "x") return false;
-    if (!have_texture_pack) return true;
-    return path.size() >= 4 && path.compare(path.size() - 4, 4, ".tga") == 0;
-}
-
-}  // namespace
 
 LevelLoader::LevelLoader(World& world, Platform& platform, AudioDevice& audio,
                          std::string program_dir, LoadingProgress progress)
@@ -58,7 +47,7 @@ void LevelLoader::loadit(const std::string& filename) {
     for (auto& t : world_.texturen) {
         for (int slot = 0; slot < 3; ++slot) {
             const std::string& path = t->pfad(slot);
-            if (loads_from_file(path, world_.have_texture_pack)) {
+            if (loads_from_own_file(path, world_.have_texture_pack)) {
                 load_texture_file(platform_, program_dir_, path, t->tex[static_cast<size_t>(slot)]);
             }
         }

@@ -36,12 +36,8 @@ TAnimation& TVrask::weapon_animation(int32_t i) const {
     return *world_.animationen.at(static_cast<size_t>(anim_l) + static_cast<size_t>(i));
 }
 
-std::string TVrask::data_name(const std::string& folder, const std::string& file) {
-    return "\\data\\" + folder + "\\" + file;
-}
-
-std::string TVrask::data_path(const std::string& folder, const std::string& file) const {
-    return resolve_stored_path(program_dir_, data_name(folder, file));
+std::string TVrask::data_path(const FixedFile& f) const {
+    return resolve_stored_path(program_dir_, f.stored_path());
 }
 
 void TVrask::compile_list(TObjekt& o) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scene/alsound.h"
+#include "scene/fixed_files.h"
 
 namespace umo {
 
@@ -26,12 +27,13 @@ class TVrask {
     TVrask(World& world, Platform& platform, TORender& orender, AudioDevice& audio,
            TAnimationAction& animationaction, std::string program_dir);
 
-    // Weapon parts, materials and animations of the weapon; zombies and their materials.
+    // Weapon parts, materials and animations of the weapon; zombies and their
+    // materials. The files are counted in scene/fixed_files.h.
     static constexpr int32_t kWeaponParts = 16;
-    static constexpr int32_t kWeaponMaterials = 4;
-    static constexpr int32_t kWeaponAnimations = 12;
-    static constexpr int32_t kZombieMaterials = 3;
-    static constexpr int32_t kZombieAnimations = 11;
+    static constexpr int32_t kWeaponMaterials = std::ssize(fixed_files::kWeaponMaterials);
+    static constexpr int32_t kWeaponAnimations = std::ssize(fixed_files::kWeaponAnimations);
+    static constexpr int32_t kZombieMaterials = std::ssize(fixed_files::kZombieMaterials);
+    static constexpr int32_t kZombieAnimations = std::ssize(fixed_files::kZombieAnimations);
     static constexpr int32_t kFullMagazine = 12;
 
     // Indices of the sounds in wavs.
@@ -93,10 +95,8 @@ class TVrask {
     void load_zombie_materials();
     void load_zombie_animations();
 
-    // "\data\<folder>\<file>", written as the level tools write paths.
-    static std::string data_name(const std::string& folder, const std::string& file);
-    // That file found in the program's directory.
-    std::string data_path(const std::string& folder, const std::string& file) const;
+    // A fixed file found in the program's directory.
+    std::string data_path(const FixedFile& f) const;
     void compile_list(TObjekt& o);
     void start_animation(TAnimation& a) const;
 

@@ -4,6 +4,7 @@
 
 #include "game/vrask.h"
 #include "render/texture_loader.h"
+#include "scene/fixed_files.h"
 #include "scene/world.h"
 
 namespace umo {
@@ -14,7 +15,7 @@ namespace {
 constexpr int32_t kPlayer = -1;
 
 struct WeaponPart {
-    const char* mesh;  // object file under data\Objekte, or null for a pivot
+    int32_t mesh;      // G_n of fixed_files::kWeaponMeshes as n, or 0 for a pivot
     const char* name;  // null keeps the generated name
     int32_t parent;    // weapon part index, or kPlayer
     int32_t material;  // G_n as n, or 0 to keep the texture index
@@ -29,22 +30,22 @@ using P = std::array<double, 3>;
 // part 9 -> (G_Halter -> part 4 -> (G_Lauf -> (part 1 -> G_Trommel2,
 // G_Trommel1), parts 6 and 7), G_Hand); G_Hand2 under G_Base, $Bein under the player.
 const std::array<WeaponPart, TVrask::kWeaponParts> kWeapon{{
-    {"G_1", "G_Lauf", 4, 2, P{-0.11, 0.045, -0.2}, {}, true},
-    {"G_1", nullptr, 0, 2, P{0, 0, -0.01}, {}, true},
-    {"G_2", "G_Trommel1", 0, 1, P{0.02, 0.02, 0.01}, {}, true},
-    {"G_2", "G_Trommel2", 1, 1, P{0.02, 0.02, -0.005}, {}, true},
-    {"G_3", nullptr, 5, 2, {}, {}, true},
-    {"G_4", "G_Halter", 9, 2, P{0, 0, 0.19}, {}, true},
-    {"G_5", nullptr, 4, 2, P{-0.06, 0.06, -0.2}, {}, true},
-    {"G_5", nullptr, 4, 2, P{-0.06, 0.06, -0.21}, {}, true},
-    {"G_6", "G_Hand", 9, 3, P{0, 0, 0.19}, {}, false},
-    {nullptr, nullptr, 10, 0, P{0, 0.01, 0}, {}, false},
-    {nullptr, "G_always", 11, 0, P{0, 0.01, 0}, P{2.9, 0, 0}, false},
-    {nullptr, "G_go", 12, 0, P{0, 0.01, -0.02}, {}, false},
-    {nullptr, "G_shoot", 13, 0, P{0, 0.01, 0}, P{0, 0, 359.5}, false},
-    {nullptr, "G_Base", kPlayer, 0, P{0.06, -0.15, -0.2}, P{9, 264, 2}, false},
-    {"G_7", "G_Hand2", 13, 3, P{-0.01, -0.8, 0.26}, P{-0.1, -0.3, 0}, true},
-    {"G_8", "$Bein", kPlayer, 4, {}, {}, true},
+    {1, "G_Lauf", 4, 2, P{-0.11, 0.045, -0.2}, {}, true},
+    {1, nullptr, 0, 2, P{0, 0, -0.01}, {}, true},
+    {2, "G_Trommel1", 0, 1, P{0.02, 0.02, 0.01}, {}, true},
+    {2, "G_Trommel2", 1, 1, P{0.02, 0.02, -0.005}, {}, true},
+    {3, nullptr, 5, 2, {}, {}, true},
+    {4, "G_Halter", 9, 2, P{0, 0, 0.19}, {}, true},
+    {5, nullptr, 4, 2, P{-0.06, 0.06, -0.2}, {}, true},
+    {5, nullptr, 4, 2, P{-0.06, 0.06, -0.21}, {}, true},
+    {6, "G_Hand", 9, 3, P{0, 0, 0.19}, {}, false},
+    {0, nullptr, 10, 0, P{0, 0.01, 0}, {}, false},
+    {0, "G_always", 11, 0, P{0, 0.01, 0}, P{2.9, 0, 0}, false},
+    {0, "G_go", 12, 0, P{0, 0.01, -0.02}, {}, false},
+    {0, "G_shoot", 13, 0, P{0, 0.01, 0}, P{0, 0, 359.5}, false},
+    {0, "G_Base", kPlayer, 0, P{0.06, -0.15, -0.2}, P{9, 264, 2}, false},
+    {7, "G_Hand2", 13, 3, P{-0.01, -0.8, 0.26}, P{-0.1, -0.3, 0}, true},
+    {8, "$Bein", kPlayer, 4, {}, {}, true},
 }};
 
 // Targets of the weapon animations G_1 .. G_12.
@@ -58,10 +59,6 @@ const WeaponPart& spec(int32_t k) {
 }
 const char* target_of(int32_t i) {
     return kWeaponTargets[static_cast<size_t>(i)];
-}
-
-std::string numbered(const char* prefix, int32_t n) {
-    return prefix + std::to_string(n);
 }
 
 }  // namespace
@@ -84,8 +81,8 @@ void TVrask::build_gun() {
 
 void TVrask::load_weapon_parts() {
     for (int32_t k = 0; k < kWeaponParts; ++k) {
-        if (spec(k).mesh) {
-            weapon_part(k).load(data_path("Objekte", std::string(spec(k).mesh) + ".umo"));
+        if (const int32_t n = spec(k).mesh; n > 0) {
+            weapon_part(k).load(data_path(fixed_files::kWeaponMeshes[static_cast<size_t>(n - 1)]));
         }
     }
 }
@@ -105,10 +102,9 @@ void TVrask::place_weapon_parts() {
 
 void TVrask::load_weapon_materials() {
     tex_l = static_cast<int32_t>(world_.texturen.size());
-    for (int32_t n = 1; n <= kWeaponMaterials; ++n) {
+    for (const FixedFile& f : fixed_files::kWeaponMaterials) {
         TTexture& t = world_.add_texture();
-        load_material_texture(platform_, program_dir_,
-                              data_name("Material", numbered("G_", n) + ".utex"), t.tex[0]);
+        load_material_texture(platform_, program_dir_, f.stored_path(), t.tex[0]);
         t.def = true;
     }
 }
@@ -117,7 +113,7 @@ void TVrask::load_weapon_animations() {
     anim_l = static_cast<int32_t>(world_.animationen.size());
     for (int32_t i = 0; i < kWeaponAnimations; ++i) world_.add_animation();
     for (int32_t i = 0; i < kWeaponAnimations; ++i) {
-        weapon_animation(i).load(data_path("Animationen", numbered("G_", i + 1) + ".anim"));
+        weapon_animation(i).load(data_path(fixed_files::kWeaponAnimations[static_cast<size_t>(i)]));
     }
     TAnimation& always = weapon_animation(0);
     always.always = true;

@@ -3,6 +3,7 @@
 
 #include "game/vrask.h"
 #include "render/texture_loader.h"
+#include "scene/fixed_files.h"
 #include "scene/world.h"
 
 namespace umo {
@@ -14,7 +15,7 @@ void TVrask::build_Zombie() {
         if (world_.objekte[static_cast<size_t>(i)]->wall) markers.push_back(i);
     }
     ob_l2 = static_cast<int32_t>(world_.objekte.size());
-    const std::string mesh = data_path("Objekte", "Z_1.umo");
+    const std::string mesh = data_path(fixed_files::kZombieMesh);
     for (size_t n = 0; n < markers.size(); ++n) {
         TObjekt& zombie = world_.add_objekt();
         zombie.load(mesh);
@@ -48,10 +49,9 @@ void TVrask::place_zombies(const std::vector<int32_t>& markers) {
 
 void TVrask::load_zombie_materials() {
     tex_l2 = static_cast<int32_t>(world_.texturen.size());
-    for (int32_t n = 1; n <= kZombieMaterials; ++n) {
+    for (const FixedFile& f : fixed_files::kZombieMaterials) {
         TTexture& t = world_.add_texture();
-        load_material_texture(platform_, program_dir_,
-                              data_name("Material", "Z_" + std::to_string(n) + ".utex"), t.tex[0]);
+        load_material_texture(platform_, program_dir_, f.stored_path(), t.tex[0]);
         t.def = true;
     }
 }
@@ -63,7 +63,7 @@ void TVrask::load_zombie_animations() {
     }
     for (int32_t i = 0; i < kZombieAnimations; ++i) {
         world_.game_animationen[static_cast<size_t>(i)]->load(
-            data_path("Animationen", "Z_" + std::to_string(i + 1) + ".anim"));
+            data_path(fixed_files::kZombieAnimations[static_cast<size_t>(i)]));
     }
 }
 

@@ -17,36 +17,36 @@ class Random;
 struct TObjekt {
     explicit TObjekt(Random& random);
 
-    uint32_t list = 0;
-    std::array<double, 6> pos{};
-    std::vector<realo> punkte;
-    std::vector<realo> flachnormals;
-    std::vector<realo> normals;
-    std::vector<Face> flache;
-    int32_t texture = 0;
-    int32_t parent = -1;
-    int32_t hp = 100;
-    int32_t startframe = 0;
-    int32_t stage = 0;
-    int32_t sector = 0;
-    std::string name;
-    double scale = 1.0;
-    double mz = 0;
-    double altx = 0;
-    double alty = 0;
-    double jump = 0;
-    double jumpimp = 0;
-    FileBool solid = true;
-    FileBool culling = false;
-    FileBool visible = true;
-    bool enabled = true;
-    FileBool boden = false;
-    FileBool light = true;
-    FileBool wall = false;
-    FileBool listed = false;
-    FileBool startpos = false;
-    bool complete = false;
-    bool hit = false;
+    uint32_t list = 0;                // GL display-list name, made at start-up
+    std::array<double, 6> pos{};      // x, y, z in world units, then turns about x, y, z in degrees
+    std::vector<realo> punkte;        // mesh points in object space (world units)
+    std::vector<realo> flachnormals;  // one per face; drawn only when as many as flache
+    std::vector<realo> normals;       // one per point; drawn only when as many as punkte
+    std::vector<Face> flache;         // the triangles; corners count punkte from 1
+    int32_t texture = 0;              // the material: an index into texturen
+    int32_t parent = -1;              // index into objekte whose transform applies first; -1 none
+    int32_t hp = 100;                 // zombie hit points: 100, 0 killed, -10 dying, -20 dead
+    int32_t startframe = 0;           // zombie: tick count (ms) its state animation began; 0 none
+    int32_t stage = 0;                // zombie behaviour state 0..12 (game/zombie_states.h)
+    int32_t sector = 0;               // sector number for texture streaming and current_sector
+    std::string name;                 // found by animations and sounds; "Camera" turns y, x, z
+    double scale = 1.0;               // factor; not in the file, never applied
+    double mz = 0;                    // ground height (y) the physics last found under it (units)
+    double altx = 0;                  // last accepted x: a refused step goes back there (units)
+    double alty = 0;                  // last accepted z, not y (units)
+    double jump = 0;                  // height above mz while jumping or falling (units)
+    double jumpimp = 0;               // vertical speed, negative when falling (units per frame)
+    FileBool solid = true;            // face normals only; false and lit: point normals too
+    FileBool culling = false;         // drawn two-sided (face culling off), whatever the name says
+    FileBool visible = true;          // drawn at all
+    bool enabled = true;              // not in the file; read by nothing
+    FileBool boden = false;           // "ground": its faces are walkable for the physics
+    FileBool light = true;            // drawn lit
+    FileBool wall = false;            // enemy flag: a zombie marker, then the zombie; not a wall
+    FileBool listed = false;          // drawn from its display list instead of face by face
+    FileBool startpos = false;        // stored; read by nothing
+    bool complete = false;            // the physics accepted its last step on ground
+    bool hit = false;                 // read by nothing (the aim test is TVrask::hit)
     // Moves on with every write of punkte or flache, so that what is built
     // from the mesh (the ground lookup) knows to build again. Whoever changes
     // points or faces in place bumps it.

@@ -11,7 +11,7 @@ using Instruction = std::array<int32_t, 5>;
 
 // An event script.
 struct TSkript {
-    std::vector<Instruction> code;
+    std::vector<Instruction> code;  // blocks: opcode 1, its conditions, then its actions
 };
 
 }  // namespace umo

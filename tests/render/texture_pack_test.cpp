@@ -29,6 +29,22 @@ TEST(TexturePack, PathsWithAnEntry) {
     for (const auto& c : cases) EXPECT_EQ(has_pack_entry(c.path), c.entry) << c.path;
 }
 
+// The loader and the checker both follow this rule, so it is pinned here.
+TEST(TexturePack, WhichPathsLoadFromTheirOwnFiles) {
+    const struct {
+        const char* path;
+        bool without_pack, with_pack;
+    } cases[] = {
+        {"x", false, false},        {"a.tga", true, true},  {"a.TGA", true, false},
+        {"a.jpg", true, false},     {"a.bmp", true, false}, {"a.umt", true, false},
+        {"a.tga.jpg", true, false}, {"X", true, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(loads_from_own_file(c.path, false), c.without_pack) << c.path;
+        EXPECT_EQ(loads_from_own_file(c.path, true), c.with_pack) << c.path;
+    }
+}
+
 TEST(TexturePack, EntriesAreCountedByPathOverEarlierSetsAndSlots) {
     std::vector<std::unique_ptr<TTexture>> texturen;
     texturen.push_back(set("a.jpg", "b.tga", "x"));       // one entry

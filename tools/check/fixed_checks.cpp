@@ -1,42 +1,38 @@
 #include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "check/level_checks.h"
 #include "core/paths.h"
-#include "game/vrask.h"
+#include "scene/fixed_files.h"
 
 namespace umo {
 
 namespace {
 
-// The weapon's meshes and the game sounds, as the game module names them.
-constexpr const char* kWeaponMeshes[] = {"G_1", "G_2", "G_3", "G_4", "G_5", "G_6", "G_7", "G_8"};
-constexpr const char* kZombieMesh = "Z_1.umo";
-constexpr const char* kGameSounds[] = {"G_1", "G_2", "G_3", "Z_1", "Z_2", "G_4", "Z_3", "P_1"};
-
-std::string data_name(const std::string& folder, const std::string& file) {
-    return "\\data\\" + folder + "\\" + file;
-}
-
 // Found as the game module finds its files: the stored form under the directory.
-std::string data_file(const std::string& dir, const std::string& folder, const std::string& file) {
-    return resolve_stored_path(dir, data_name(folder, file));
+std::string data_file(const std::string& dir, const FixedFile& f) {
+    return resolve_stored_path(dir, f.stored_path());
 }
 
-void check_numbered(const std::string& dir, FileChecks& files, const char* prefix, int32_t count,
-                    const char* who) {
-    for (int32_t n = 1; n <= count; ++n) {
-        const std::string base = prefix + std::to_string(n);
-        files.material_file(data_file(dir, "Material", base + ".utex"),
-                            data_name("Material", base + ".utex"), who);
-    }
+void check_materials(const std::string& dir, FileChecks& files, std::span<const FixedFile> list,
+                     const char* who) {
+    for (const FixedFile& f : list) files.material_file(data_file(dir, f), f.stored_path(), who);
+}
+
+void check_animations(const std::string& dir, FileChecks& files, std::span<const FixedFile> list,
+                      const char* who) {
+    for (const FixedFile& f : list) files.animation_file(data_file(dir, f), who);
 }
 
 }  // namespace
 
 std::vector<std::string> fixed_object_files() {
     std::vector<std::string> files;
-    for (const char* mesh : kWeaponMeshes) files.push_back(std::string(mesh) + ".umo");
-    files.push_back(kZombieMesh);
+    files.reserve(fixed_files::kWeaponMeshes.size() + 1);
+    for (const FixedFile& mesh : fixed_files::kWeaponMeshes) files.push_back(mesh.file);
+    files.push_back(fixed_files::kZombieMesh.file);
     return files;
 }
 
@@ -46,30 +42,23 @@ bool has_enemy_markers(const GameFile& g) {
 }
 
 void check_fixed_files(bool enemies, const std::string& dir, FileChecks& files) {
-    for (const char* mesh : kWeaponMeshes) {
-        files.object_file(data_file(dir, "Objekte", std::string(mesh) + ".umo"), "the weapon");
+    for (const FixedFile& mesh : fixed_files::kWeaponMeshes) {
+        files.object_file(data_file(dir, mesh), "the weapon");
     }
-    check_numbered(dir, files, "G_", TVrask::kWeaponMaterials, "the weapon");
-    for (int32_t i = 1; i <= TVrask::kWeaponAnimations; ++i) {
-        files.animation_file(data_file(dir, "Animationen", "G_" + std::to_string(i) + ".anim"),
-                             "the weapon");
-    }
+    check_materials(dir, files, fixed_files::kWeaponMaterials, "the weapon");
+    check_animations(dir, files, fixed_files::kWeaponAnimations, "the weapon");
     // The zombie's mesh is loaded once for each enemy marker; its materials
     // and animations always.
-    if (enemies) files.object_file(data_file(dir, "Objekte", kZombieMesh), "the zombies");
-    check_numbered(dir, files, "Z_", TVrask::kZombieMaterials, "the zombies");
-    for (int32_t i = 1; i <= TVrask::kZombieAnimations; ++i) {
-        files.animation_file(data_file(dir, "Animationen", "Z_" + std::to_string(i) + ".anim"),
-                             "the zombies");
-    }
-    for (const char* sound : kGameSounds) {
-        const std::string file = std::string(sound) + ".wav";
-        files.sound(data_file(dir, "sounds", file), program_file(dir, data_name("sounds", file)),
+    if (enemies) files.object_file(data_file(dir, fixed_files::kZombieMesh), "the zombies");
+    check_materials(dir, files, fixed_files::kZombieMaterials, "the zombies");
+    check_animations(dir, files, fixed_files::kZombieAnimations, "the zombies");
+    for (const FixedFile& sound : fixed_files::kGameSounds) {
+        files.sound(data_file(dir, sound), program_file(dir, sound.stored_path()),
                     "the game sounds");
     }
-    for (const char* font : {"\\data\\material\\font.tga", "\\data\\material\\font2.umt"}) {
+    for (const FixedFile& font : {fixed_files::kDigitFont, fixed_files::kTextFont}) {
         // Named by its full path; when it is missing, that path is the one to report.
-        const std::string path = program_file(dir, font);
+        const std::string path = program_file(dir, font.stored_path());
         const std::string found = resolve_stored_path(dir, path);
         files.image(file_exists(found) ? found : path, path, "the HUD font");
     }

@@ -30,7 +30,7 @@ void check_image_slots(const GameFile& g, const std::string& dir, bool have_pack
             if (path == "x") continue;
             const std::string what = slot_name(g, t, j);
             if (have_pack && has_pack_entry(path)) continue;  // checked with the pack
-            if (have_pack && !path.ends_with(".tga")) {
+            if (!loads_from_own_file(path, have_pack)) {
                 report.error(program_file(dir, "\\game.umg"), what,
                              "never loaded: with a texture pack only paths ending in \".tga\" "
                              "load from their files, and the pack holds .jpg, .jpeg and .bmp");

@@ -14,6 +14,7 @@
 #include "demo/rooms.h"
 #include "demo/sounds.h"
 #include "render/image/texture_pack.h"
+#include "scene/fixed_files.h"
 #include "writers/binary_writer.h"
 #include "writers/image_writers.h"
 #include "writers/level_writers.h"
@@ -47,13 +48,17 @@ void write_text_file(const fs::path& path, const std::string& text) {
     write_bytes_file(path.string(), std::vector<uint8_t>(text.begin(), text.end()));
 }
 
+// A fixed file's place under the game directory dir, its folder made.
+fs::path place(const std::string& dir, const FixedFile& f) {
+    return folder(dir, (std::string("data/") + f.folder).c_str()) / f.file;
+}
+
 void write_fonts(const std::string& dir) {
-    const fs::path material = folder(dir, "data/material");
     const Canvas digits = paint_digit_font();
-    write_bytes_file((material / "font.tga").string(),
+    write_bytes_file(place(dir, fixed_files::kDigitFont).string(),
                      write_tga(digits.width(), digits.height(), 32, digits.rgba_bottom_first()));
     const Canvas text = paint_text_font();
-    write_bytes_file((material / "font2.umt").string(),
+    write_bytes_file(place(dir, fixed_files::kTextFont).string(),
                      write_tga(text.width(), text.height(), 32, text.rgba_bottom_first()));
 }
 

@@ -13,7 +13,7 @@ struct SoundFile {
     Signal (*make)();
 };
 
-// The shooter's eight fixed sounds, G_1 .. G_4, Z_1 .. Z_3 and P_1. Their
+// The shooter's eight fixed sounds, named and ordered as fixed_files::kGameSounds. Their
 // levels allow for the gains the game plays them with (a sound played at
 // gain 4 is made a quarter as loud).
 const std::vector<SoundFile>& game_sounds();

@@ -1,8 +1,10 @@
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "demo/sounds.h"
 #include "demo/voice.h"
+#include "scene/fixed_files.h"
 
 namespace umo::demo {
 
@@ -130,11 +132,18 @@ Signal player_struck() {
 }  // namespace
 
 const std::vector<SoundFile>& game_sounds() {
-    static const std::vector<SoundFile> sounds = {
-        {"G_1.wav", shot},       {"G_2.wav", reload},        {"G_3.wav", empty_click},
-        {"G_4.wav", kick},       {"Z_1.wav", groan},         {"Z_2.wav", growl},
-        {"Z_3.wav", hurt_groan}, {"P_1.wav", player_struck},
+    // The maker of each of the game's sounds, in the order of their files.
+    constexpr std::array<Signal (*)(), 8> makers{
+        shot, reload, empty_click, groan, growl, kick, hurt_groan, player_struck,
     };
+    static_assert(makers.size() == fixed_files::kGameSounds.size());
+    static const std::vector<SoundFile> sounds = [&] {
+        std::vector<SoundFile> list;
+        for (size_t i = 0; i < makers.size(); ++i) {
+            list.push_back({fixed_files::kGameSounds[i].file, makers[i]});
+        }
+        return list;
+    }();
     return sounds;
 }
 

@@ -40,6 +40,11 @@ bool has_pack_entry(const std::string& path) {
     return path.ends_with(".jpg") || path.ends_with(".jpeg") || path.ends_with(".bmp");
 }
 
+bool loads_from_own_file(const std::string& path, bool have_texture_pack) {
+    if (path == "x") return false;
+    return !have_texture_pack || path.ends_with(".tga");
+}
+
 std::optional<int64_t> pack_entry_index(const std::vector<std::unique_ptr<TTexture>>& texturen,
                                         int64_t k, int slot) {
     if (k < 0 || k >= static_cast<int64_t>(texturen.size()) || slot < 0 || slot > 2) {

@@ -23,6 +23,11 @@ struct PackEntry {
 // ".bmp", compared with that letter case.
 bool has_pack_entry(const std::string& path);
 
+// Whether a material layer's image loads from its own file at start-up: never
+// for "x", always without a pack, and with a pack only a path ending in ".tga"
+// (that letter case); the pack supplies the others.
+bool loads_from_own_file(const std::string& path, bool have_texture_pack);
+
 // How many entries come before slot (0..2) of texture set k, counting every
 // slot of the sets before it by their paths; nullopt when k is no index of
 // texturen or that slot has no entry.

@@ -3,10 +3,11 @@
 #include <cstdint>
 
 #include "scene/animation.h"
+#include "scene/fixed_files.h"
 
 namespace umo::demo::actors {
 
-inline constexpr int32_t kWeaponAnimationCount = 12;
+inline constexpr int32_t kWeaponAnimationCount = std::ssize(fixed_files::kWeaponAnimations);
 
 // The weapon's animation G_n (n = 1 .. 12) on the part the game module names
 // for it. Every one starts and ends at that part's rest pose:

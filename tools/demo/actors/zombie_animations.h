@@ -6,10 +6,11 @@
 #include "demo/actors/keyframes.h"
 #include "demo/actors/skeleton.h"
 #include "scene/animation.h"
+#include "scene/fixed_files.h"
 
 namespace umo::demo::actors {
 
-inline constexpr int32_t kZombieAnimationCount = 11;
+inline constexpr int32_t kZombieAnimationCount = std::ssize(fixed_files::kZombieAnimations);
 
 // A key of a zombie motion as designed: a pose at a time, reached with an
 // easing.
