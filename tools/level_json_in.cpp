@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -128,17 +129,35 @@ void read_record(const JsonIn& j, R& r, const Table& table, const ValueFromJson&
     });
 }
 
-// A field the JSON may leave out, with the record's default then.
-void optional_flag(const JsonIn& j, std::string_view key, FileBool& flag) {
-    if (j.has(key)) flag = j.field(key).boolean();
+// The fields an object with a mesh file must give; its other fields of the
+// file but the mesh lists may be left out, each the record's default then.
+constexpr std::string_view kMeshObjektNeeds[] = {"pos", "texture", "name"};
+
+bool needed_by_mesh_objekt(std::string_view key) {
+    return std::find(std::begin(kMeshObjektNeeds), std::end(kMeshObjektNeeds), key) !=
+           std::end(kMeshObjektNeeds);
+}
+
+// The object fields of the file that an object with a mesh file gives: all
+// but the mesh lists, in the JSON's order.
+template <class Fn>
+void for_each_mesh_objekt_field(Fn&& fn) {
+    for_each_json_field(kObjektFields, [&](const auto& f) {
+        using F = std::remove_cvref_t<decltype(f)>;
+        if constexpr (F::in_file) {
+            bool mesh_list = false;
+            for_each_field(kMeshFields, [&](const auto& m) { mesh_list |= m.key == f.key; });
+            if (!mesh_list) fn(f);
+        }
+    });
 }
 
 // An object whose mesh comes from a file beside the JSON; everything else is
-// the JSON's, each left-out field the record's default. scale multiplies the
-// mesh's points, the one place it is applied.
+// the JSON's. scale multiplies the mesh's points, the one place it is applied.
 std::unique_ptr<TObjekt> mesh_objekt(const JsonIn& j, Random& random, const JsonContext& context) {
-    j.expect_fields({"mesh", "name", "pos", "texture", "scale", "parent", "sector", "solid",
-                     "culling", "visible", "boden", "light", "wall", "listed", "startpos"});
+    std::vector<std::string_view> known;
+    for_each_mesh_objekt_field([&](const auto& f) { known.push_back(f.key); });
+    j.expect_fields({"mesh", "scale"}, known);
     auto o = std::make_unique<TObjekt>(random);
     const double scale = j.has("scale") ? j.field("scale").real() : 1.0;
     if (!(scale > 0) || !std::isfinite(scale)) j.field("scale").fail("a factor greater than 0");
@@ -149,17 +168,16 @@ std::unique_ptr<TObjekt> mesh_objekt(const JsonIn& j, Random& random, const Json
     } catch (const Error& e) {
         mesh.refuse(e.what());
     }
-    o->pos = reals<6>(j.field("pos"));
-    o->texture = j.field("texture").i32();
-    o->name = j.field("name").text();
-    if (j.has("parent")) o->parent = j.field("parent").i32();
-    if (j.has("sector")) o->sector = j.field("sector").i32();
-    for_each_json_field(kObjektFields, [&](const auto& f) {
-        using F = std::remove_cvref_t<decltype(f)>;
-        if constexpr (F::in_file && std::is_same_v<typename F::Member, FileBool>) {
-            optional_flag(j, f.key, (*o).*f.member);
-        }
-    });
+    const ValueFromJson value;
+    // The needed fields first, so that a missing one is what a bad object
+    // is told about.
+    for (const bool needed : {true, false}) {
+        for_each_mesh_objekt_field([&](const auto& f) {
+            using F = std::remove_cvref_t<decltype(f)>;
+            if (needed_by_mesh_objekt(f.key) != needed || !(needed || j.has(f.key))) return;
+            value(j.field(f.key), (*o).*f.member, typename F::Storage{});
+        });
+    }
     return o;
 }
 

@@ -27,9 +27,8 @@ TEST(RecordTables, FuzzDictionaryHoldsEveryJsonKey) {
     const std::set<std::string> words = dictionary_words(UMO_FUZZ_DICT_DIR "/json_build.dict");
     ASSERT_FALSE(words.empty());
     const auto expect_keys = [&](const auto& table) {
-        for_each_field(table, [&](const auto& f) {
-            EXPECT_TRUE(words.count(std::string(f.key))) << f.key;
-        });
+        for_each_field(
+            table, [&](const auto& f) { EXPECT_TRUE(words.count(std::string(f.key))) << f.key; });
     };
     expect_keys(kObjektFields);
     expect_keys(kObjectFileFields);
