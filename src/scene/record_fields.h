@@ -118,10 +118,8 @@ constexpr size_t element_size() {
         return 40;  // a corner count and three corners
     } else if constexpr (std::is_same_v<E, Color4>) {
         return 6;  // four bytes and two unused
-    } else if constexpr (std::is_same_v<E, int32_t>) {
-        return 4;
-    } else if constexpr (std::is_same_v<E, std::vector<realo>>) {
-        return 4;  // a frame's point count
+    } else if constexpr (std::is_same_v<E, int32_t> || std::is_same_v<E, std::vector<realo>>) {
+        return 4;  // a value, or a frame's point count
     } else if constexpr (std::is_same_v<E, std::array<double, 6>>) {
         return std::is_same_v<How, stored::PaddedKeys> ? 6 * 24 : 6 * 8;
     } else {
@@ -137,16 +135,12 @@ constexpr size_t stored_size() {
         return 0;
     } else if constexpr (std::is_same_v<How, stored::Rgb>) {
         return 3;
-    } else if constexpr (std::is_same_v<M, int32_t>) {
+    } else if constexpr (std::is_same_v<M, int32_t> || std::is_same_v<M, Color4>) {
         return 4;
-    } else if constexpr (std::is_same_v<M, double>) {
-        return 8;
     } else if constexpr (std::is_same_v<M, FileBool>) {
         return 1;
     } else if constexpr (std::is_same_v<M, std::string>) {
         return 256;
-    } else if constexpr (std::is_same_v<M, Color4>) {
-        return 4;
     } else if constexpr (is_double_array<M>::value) {
         return std::tuple_size_v<M> * 8;
     } else {
