@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -5,6 +6,7 @@
 #include "core/random.h"
 #include "level_json.h"
 #include "mesh_file.h"
+#include "scene/record_layouts.h"
 #include "script_json.h"
 
 namespace umo {
@@ -62,24 +64,100 @@ std::vector<Face> faces(const JsonIn& j) {
     return v;
 }
 
-void read_mesh(const JsonIn& j, TObjekt& o) {
-    o.punkte = points(j.field("punkte"));
-    o.normals = points(j.field("normals"));
-    o.flachnormals = points(j.field("flachnormals"));
-    o.flache = faces(j.field("flache"));
+// Reads each field encoding from its JSON, the mirror image of dump's.
+struct ValueFromJson {
+    const GameFile* game = nullptr;  // what script targets are named by
+    std::vector<std::string>* notes = nullptr;
+
+    void operator()(const JsonIn& j, int32_t& v, stored::AsType) const { v = j.i32(); }
+    void operator()(const JsonIn& j, FileBool& v, stored::AsType) const { v = j.boolean(); }
+    void operator()(const JsonIn& j, std::string& v, stored::AsType) const { v = j.text(); }
+    template <size_t N>
+    void operator()(const JsonIn& j, std::array<double, N>& v, stored::AsType) const {
+        v = reals<N>(j);
+    }
+    void operator()(const JsonIn& j, Color4& v, stored::AsType) const { v = color4(j); }
+    // The file keeps red, green and blue; the fourth byte is always read as 0.
+    void operator()(const JsonIn& j, Color4& v, stored::Rgb) const {
+        v = color4(j);
+        v[3] = 0;
+    }
+    void operator()(const JsonIn& j, std::vector<realo>& v, stored::AsType) const { v = points(j); }
+    void operator()(const JsonIn& j, std::vector<Face>& v, stored::AsType) const { v = faces(j); }
+    void operator()(const JsonIn& j, std::vector<int32_t>& v, stored::AsType) const { v = ints(j); }
+    void operator()(const JsonIn& j, std::vector<std::vector<realo>>& v, stored::AsType) const {
+        v = frames(j);
+    }
+    template <class How>
+    void operator()(const JsonIn& j, std::vector<std::array<double, 6>>& v, How) const {
+        v.resize(j.size());
+        for (size_t i = 0; i < v.size(); ++i) v[i] = reals<6>(j[i]);
+    }
+    void operator()(const JsonIn& j, std::vector<Color4>& v, stored::AsType) const {
+        v.resize(j.size());
+        for (size_t i = 0; i < v.size(); ++i) v[i] = color4(j[i]);
+    }
+    void operator()(const JsonIn& j, std::vector<std::array<int32_t, 2>>& v, stored::AsType) const {
+        v.resize(j.size());
+        for (size_t i = 0; i < v.size(); ++i) {
+            const JsonIn s = j[i];
+            if (!s.is_array_of(2)) s.fail("a segment [from, to]");
+            v[i] = {s[0].i32(), s[1].i32()};
+        }
+    }
+    void operator()(const JsonIn& j, std::vector<Instruction>& v, stored::Script) const {
+        v.resize(j.size());
+        for (size_t i = 0; i < v.size(); ++i) v[i] = instruction_from_json(j[i], *game, notes);
+    }
+};
+
+// Fails on a field that is not the table's.
+template <class Table>
+void expect_table_fields(const JsonIn& j, const Table& table) {
+    const auto keys = json_keys(table);
+    j.expect_fields({}, keys);
 }
 
-// A field the JSON may leave out, with the record's default then.
-void optional_flag(const JsonIn& j, std::string_view key, FileBool& flag) {
-    if (j.has(key)) flag = j.field(key).boolean();
+// Reads into r every field of a table that the file holds, in the JSON's
+// order; each must be there. The others dump shows are allowed and ignored.
+template <class R, class Table>
+void read_record(const JsonIn& j, R& r, const Table& table, const ValueFromJson& value = {}) {
+    expect_table_fields(j, table);
+    for_each_json_field(table, [&](const auto& f) {
+        using F = std::remove_cvref_t<decltype(f)>;
+        if constexpr (F::in_file) value(j.field(f.key), r.*f.member, typename F::Storage{});
+    });
+}
+
+// The fields an object with a mesh file must give; its other fields of the
+// file but the mesh lists may be left out, each the record's default then.
+constexpr std::string_view kMeshObjektNeeds[] = {"pos", "texture", "name"};
+
+bool needed_by_mesh_objekt(std::string_view key) {
+    return std::find(std::begin(kMeshObjektNeeds), std::end(kMeshObjektNeeds), key) !=
+           std::end(kMeshObjektNeeds);
+}
+
+// The object fields of the file that an object with a mesh file gives: all
+// but the mesh lists, in the JSON's order.
+template <class Fn>
+void for_each_mesh_objekt_field(Fn&& fn) {
+    for_each_json_field(kObjektFields, [&](const auto& f) {
+        using F = std::remove_cvref_t<decltype(f)>;
+        if constexpr (F::in_file) {
+            bool mesh_list = false;
+            for_each_field(kMeshFields, [&](const auto& m) { mesh_list |= m.key == f.key; });
+            if (!mesh_list) fn(f);
+        }
+    });
 }
 
 // An object whose mesh comes from a file beside the JSON; everything else is
-// the JSON's, each left-out field the record's default. scale multiplies the
-// mesh's points, the one place it is applied.
+// the JSON's. scale multiplies the mesh's points, the one place it is applied.
 std::unique_ptr<TObjekt> mesh_objekt(const JsonIn& j, Random& random, const JsonContext& context) {
-    j.expect_fields({"mesh", "name", "pos", "texture", "scale", "parent", "sector", "solid",
-                     "culling", "visible", "boden", "light", "wall", "listed", "startpos"});
+    std::vector<std::string_view> known;
+    for_each_mesh_objekt_field([&](const auto& f) { known.push_back(f.key); });
+    j.expect_fields({"mesh", "scale"}, known);
     auto o = std::make_unique<TObjekt>(random);
     const double scale = j.has("scale") ? j.field("scale").real() : 1.0;
     if (!(scale > 0) || !std::isfinite(scale)) j.field("scale").fail("a factor greater than 0");
@@ -90,151 +168,50 @@ std::unique_ptr<TObjekt> mesh_objekt(const JsonIn& j, Random& random, const Json
     } catch (const Error& e) {
         mesh.refuse(e.what());
     }
-    o->pos = reals<6>(j.field("pos"));
-    o->texture = j.field("texture").i32();
-    o->name = j.field("name").text();
-    if (j.has("parent")) o->parent = j.field("parent").i32();
-    if (j.has("sector")) o->sector = j.field("sector").i32();
-    const std::pair<std::string_view, FileBool*> flags[] = {
-        {"solid", &o->solid},   {"culling", &o->culling},  {"visible", &o->visible},
-        {"boden", &o->boden},   {"light", &o->light},      {"wall", &o->wall},
-        {"listed", &o->listed}, {"startpos", &o->startpos}};
-    for (const auto& [key, flag] : flags) optional_flag(j, key, *flag);
+    const ValueFromJson value;
+    // The needed fields first, so that a missing one is what a bad object
+    // is told about.
+    for (const bool needed : {true, false}) {
+        for_each_mesh_objekt_field([&](const auto& f) {
+            using F = std::remove_cvref_t<decltype(f)>;
+            if (needed_by_mesh_objekt(f.key) != needed || !(needed || j.has(f.key))) return;
+            value(j.field(f.key), (*o).*f.member, typename F::Storage{});
+        });
+    }
     return o;
 }
 
 std::unique_ptr<TObjekt> objekt(const JsonIn& j, Random& random, const JsonContext& context) {
     if (j.has("mesh")) return mesh_objekt(j, random, context);
-    j.expect_fields({"pos", "punkte", "normals", "flachnormals", "flache", "texture", "parent",
-                     "sector", "name", "solid", "culling", "visible", "boden", "light", "wall",
-                     "listed", "startpos",
-                     // shown by dump, not stored in the file
-                     "list", "hp", "startframe", "stage", "scale", "mz", "altx", "alty", "jump",
-                     "jumpimp", "enabled", "complete", "hit"});
     auto o = std::make_unique<TObjekt>(random);
-    o->pos = reals<6>(j.field("pos"));
-    read_mesh(j, *o);
-    o->texture = j.field("texture").i32();
-    o->parent = j.field("parent").i32();
-    o->sector = j.field("sector").i32();
-    o->name = j.field("name").text();
-    o->solid = j.field("solid").boolean();
-    o->culling = j.field("culling").boolean();
-    o->visible = j.field("visible").boolean();
-    o->boden = j.field("boden").boolean();
-    o->light = j.field("light").boolean();
-    o->wall = j.field("wall").boolean();
-    o->listed = j.field("listed").boolean();
-    o->startpos = j.field("startpos").boolean();
+    read_record(j, *o, kObjektFields);
     return o;
 }
 
 TLicht licht(const JsonIn& j) {
-    j.expect_fields({"pos", "color", "sektion", "cutoff", "winkel", "enabled", "spot", "name"});
     TLicht l;
-    l.pos = reals<6>(j.field("pos"));
-    l.color = color4(j.field("color"));
-    l.sektion = j.field("sektion").i32();
-    l.cutoff = j.field("cutoff").i32();
-    l.winkel = j.field("winkel").i32();
-    l.enabled = j.field("enabled").boolean();
-    l.spot = j.field("spot").boolean();
-    l.name = j.field("name").text();
+    read_record(j, l, kLichtFields);
     return l;
 }
 
-std::unique_ptr<TTexture> texture(const JsonIn& j) {
-    j.expect_fields({"def", "spec", "bump", "name", "pfad1", "pfad2", "pfad3", "tex", "active"});
-    auto t = std::make_unique<TTexture>();
-    t->def = j.field("def").boolean();
-    t->spec = j.field("spec").boolean();
-    t->bump = j.field("bump").boolean();
-    t->name = j.field("name").text();
-    t->pfad1 = j.field("pfad1").text();
-    t->pfad2 = j.field("pfad2").text();
-    t->pfad3 = j.field("pfad3").text();
-    return t;
+template <class R, class Table>
+std::unique_ptr<R> record(const JsonIn& j, const Table& table, const ValueFromJson& value = {}) {
+    auto r = std::make_unique<R>();
+    read_record(j, *r, table, value);
+    return r;
 }
 
-void read_animation_fields(const JsonIn& j, TAnimation& a) {
-    const JsonIn keys = j.field("pos");
-    a.pos.resize(keys.size());
-    for (size_t i = 0; i < a.pos.size(); ++i) a.pos[i] = reals<6>(keys[i]);
-    a.punkte = frames(j.field("punkte"));
-    a.fnormals = frames(j.field("fnormals"));
-    a.normals = frames(j.field("normals"));
-    const JsonIn colors = j.field("color");
-    a.color.resize(colors.size());
-    for (size_t i = 0; i < a.color.size(); ++i) a.color[i] = color4(colors[i]);
-    a.keys = ints(j.field("keys"));
-    a.fade = ints(j.field("fade"));
-    a.art = j.field("art").i32();
-    a.frame = j.field("frame").i32();
-    a.startframe = j.field("startframe").i32();
-    a.endframe = j.field("endframe").i32();
-    a.always = j.field("always").boolean();
-    a.pingpong = j.field("pingpong").boolean();
-}
-
-// Both animation records; the game file's adds name, target and running flag.
-constexpr std::string_view kAnimationFields[] = {
-    "pos", "punkte", "fnormals",   "normals",  "color",  "keys",    "fade",
-    "art", "frame",  "startframe", "endframe", "always", "pingpong"};
-
-std::unique_ptr<TAnimation> game_animation(const JsonIn& j, Random& random) {
-    j.expect_fields({"name", "objekt", "active", "ispingpong"}, kAnimationFields);
-    auto a = std::make_unique<TAnimation>(random);
-    read_animation_fields(j, *a);
-    a->name = j.field("name").text();
-    a->objekt = j.field("objekt").text();
-    a->active = j.field("active").boolean();
-    return a;
-}
-
-std::unique_ptr<TSkript> skript(const JsonIn& j, const GameFile& g,
-                                std::vector<std::string>* notes) {
-    j.expect_fields({"code"});
-    const JsonIn code = j.field("code");
-    auto s = std::make_unique<TSkript>();
-    s->code.resize(code.size());
-    for (size_t i = 0; i < s->code.size(); ++i) {
-        s->code[i] = instruction_from_json(code[i], g, notes);
-    }
-    return s;
+template <class R, class Table>
+std::unique_ptr<R> record(const JsonIn& j, Random& random, const Table& table) {
+    auto r = std::make_unique<R>(random);
+    read_record(j, *r, table);
+    return r;
 }
 
 SoundEntry sound(const JsonIn& j) {
-    j.expect_fields({"ort", "parent"});
-    return {j.field("ort").text(), j.field("parent").text()};
-}
-
-std::unique_ptr<TFogger> fogger(const JsonIn& j, Random& random) {
-    j.expect_fields({"pos", "color", "fogcol", "start", "ende"});
-    auto f = std::make_unique<TFogger>(random);
-    f->pos = reals<3>(j.field("pos"));
-    f->color = color4(j.field("color"));
-    f->fogcol = color4(j.field("fogcol"));
-    f->start = j.field("start").i32();
-    f->ende = j.field("ende").i32();
-    return f;
-}
-
-std::unique_ptr<TLine> line(const JsonIn& j) {
-    j.expect_fields({"punkte", "lines", "color", "dicke"});
-    auto l = std::make_unique<TLine>();
-    l->punkte = points(j.field("punkte"));
-    const JsonIn segments = j.field("lines");
-    l->lines.resize(segments.size());
-    for (size_t i = 0; i < l->lines.size(); ++i) {
-        const JsonIn s = segments[i];
-        if (!s.is_array_of(2)) s.fail("a segment [from, to]");
-        l->lines[i] = {s[0].i32(), s[1].i32()};
-    }
-    // The file keeps red, green and blue; the fourth byte is always read as 0.
-    l->color = color4(j.field("color"));
-    l->color[3] = 0;
-    l->dicke = j.field("dicke").i32();
-    return l;
+    SoundEntry e;
+    read_record(j, e, kSoundFields);
+    return e;
 }
 
 template <class T, class F>
@@ -259,25 +236,28 @@ GameFile game_file_from_json(const JsonIn& j, Random& random, const JsonContext&
     g.lichter = list<std::unique_ptr<TLicht>>(
         j.field("lichter"), [](const JsonIn& l) { return std::make_unique<TLicht>(licht(l)); });
     g.main_light = licht(j.field("main_light"));
-    g.texturen = list<std::unique_ptr<TTexture>>(j.field("texturen"), texture);
-    g.animationen = list<std::unique_ptr<TAnimation>>(
-        j.field("animationen"), [&](const JsonIn& a) { return game_animation(a, random); });
+    g.texturen = list<std::unique_ptr<TTexture>>(
+        j.field("texturen"), [](const JsonIn& t) { return record<TTexture>(t, kTextureFields); });
+    g.animationen = list<std::unique_ptr<TAnimation>>(j.field("animationen"), [&](const JsonIn& a) {
+        return record<TAnimation>(a, random, kAnimationFields);
+    });
     g.sounds = list<SoundEntry>(j.field("sounds"), sound);
     // After the records the scripts name.
-    g.skripte = list<std::unique_ptr<TSkript>>(
-        j.field("skripte"), [&](const JsonIn& s) { return skript(s, g, context.notes); });
-    g.foggers = list<std::unique_ptr<TFogger>>(j.field("foggers"),
-                                               [&](const JsonIn& f) { return fogger(f, random); });
-    g.lines = list<std::unique_ptr<TLine>>(j.field("lines"), line);
+    const ValueFromJson by_name{&g, context.notes};
+    g.skripte = list<std::unique_ptr<TSkript>>(j.field("skripte"), [&](const JsonIn& s) {
+        return record<TSkript>(s, kSkriptFields, by_name);
+    });
+    g.foggers = list<std::unique_ptr<TFogger>>(j.field("foggers"), [&](const JsonIn& f) {
+        return record<TFogger>(f, random, kFoggerFields);
+    });
+    g.lines = list<std::unique_ptr<TLine>>(
+        j.field("lines"), [](const JsonIn& l) { return record<TLine>(l, kLineFields); });
     return g;
 }
 
 TObjekt object_file_from_json(const JsonIn& j, Random& random) {
-    j.expect_fields({"pos", "texture", "punkte", "normals", "flachnormals", "flache"});
     TObjekt o(random);
-    o.pos = reals<6>(j.field("pos"));
-    o.texture = j.field("texture").i32();
-    read_mesh(j, o);
+    read_record(j, o, kObjectFileFields);
     return o;
 }
 
@@ -290,9 +270,8 @@ TObjekt obj_import_from_json(const JsonIn& j, Random& random) {
 }
 
 TAnimation animation_file_from_json(const JsonIn& j, Random& random) {
-    j.expect_fields({}, kAnimationFields);
     TAnimation a(random);
-    read_animation_fields(j, a);
+    read_record(j, a, kAnimationFileFields);
     return a;
 }
 

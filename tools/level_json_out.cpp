@@ -1,6 +1,7 @@
 #include <type_traits>
 
 #include "level_json.h"
+#include "scene/record_layouts.h"
 #include "script_json.h"
 
 namespace umo {
@@ -62,115 +63,50 @@ Json faces(const std::vector<Face>& list) {
     return a;
 }
 
-void add_mesh(Json& j, const TObjekt& o) {
-    j["punkte"] = points(o.punkte);
-    j["normals"] = points(o.normals);
-    j["flachnormals"] = points(o.flachnormals);
-    j["flache"] = faces(o.flache);
-}
+// The JSON of each field encoding: flags as true or false, doubles as
+// json_double writes them, lists and fixed arrays as arrays.
+struct ValueJson {
+    const GameFile* game = nullptr;  // what script targets are named by
 
-Json objekt(const TObjekt& o) {
+    template <class T, class How>
+    Json operator()(const T& v, How) const {
+        if constexpr (std::is_same_v<T, FileBool>) {
+            return flag(v);
+        } else if constexpr (std::is_same_v<T, double>) {
+            return json_double(v);
+        } else {
+            return v;
+        }
+    }
+    template <class T, size_t N, class How>
+    Json operator()(const std::array<T, N>& v, How) const {
+        return numbers(v);
+    }
+    Json operator()(const std::vector<realo>& v, stored::AsType) const { return points(v); }
+    Json operator()(const std::vector<Face>& v, stored::AsType) const { return faces(v); }
+    Json operator()(const std::vector<int32_t>& v, stored::AsType) const { return numbers(v); }
+    Json operator()(const std::vector<std::vector<realo>>& v, stored::AsType) const {
+        return frames(v);
+    }
+    template <class T, size_t N, class How>
+    Json operator()(const std::vector<std::array<T, N>>& v, How) const {
+        return rows(v);
+    }
+    Json operator()(const std::vector<Instruction>& v, stored::Script) const {
+        Json code = Json::array();
+        for (const Instruction& ins : v) code.push_back(instruction_json(ins, *game));
+        return code;
+    }
+};
+
+// A record's fields in the JSON's order, those the file does not hold among them.
+template <class R, class Table>
+Json record(const R& r, const Table& table, const ValueJson& value = {}) {
     Json j;
-    j["list"] = o.list;
-    j["pos"] = numbers(o.pos);
-    add_mesh(j, o);
-    j["texture"] = o.texture;
-    j["parent"] = o.parent;
-    j["hp"] = o.hp;
-    j["startframe"] = o.startframe;
-    j["stage"] = o.stage;
-    j["sector"] = o.sector;
-    j["name"] = o.name;
-    j["scale"] = json_double(o.scale);
-    j["mz"] = json_double(o.mz);
-    j["altx"] = json_double(o.altx);
-    j["alty"] = json_double(o.alty);
-    j["jump"] = json_double(o.jump);
-    j["jumpimp"] = json_double(o.jumpimp);
-    j["solid"] = flag(o.solid);
-    j["culling"] = flag(o.culling);
-    j["visible"] = flag(o.visible);
-    j["enabled"] = o.enabled;
-    j["boden"] = flag(o.boden);
-    j["light"] = flag(o.light);
-    j["wall"] = flag(o.wall);
-    j["listed"] = flag(o.listed);
-    j["startpos"] = flag(o.startpos);
-    j["complete"] = o.complete;
-    j["hit"] = o.hit;
-    return j;
-}
-
-Json licht(const TLicht& l) {
-    Json j;
-    j["pos"] = numbers(l.pos);
-    j["color"] = numbers(l.color);
-    j["sektion"] = l.sektion;
-    j["cutoff"] = l.cutoff;
-    j["winkel"] = l.winkel;
-    j["enabled"] = flag(l.enabled);
-    j["spot"] = flag(l.spot);
-    j["name"] = l.name;
-    return j;
-}
-
-Json texture(const TTexture& t) {
-    Json j;
-    j["tex"] = numbers(t.tex);
-    j["def"] = flag(t.def);
-    j["spec"] = flag(t.spec);
-    j["bump"] = flag(t.bump);
-    j["active"] = t.active;
-    j["name"] = t.name;
-    j["pfad1"] = t.pfad1;
-    j["pfad2"] = t.pfad2;
-    j["pfad3"] = t.pfad3;
-    return j;
-}
-
-Json animation_fields(const TAnimation& a) {
-    Json j;
-    j["pos"] = rows(a.pos);
-    j["punkte"] = frames(a.punkte);
-    j["fnormals"] = frames(a.fnormals);
-    j["normals"] = frames(a.normals);
-    j["color"] = rows(a.color);
-    j["keys"] = numbers(a.keys);
-    j["fade"] = numbers(a.fade);
-    j["art"] = a.art;
-    j["frame"] = a.frame;
-    j["startframe"] = a.startframe;
-    j["endframe"] = a.endframe;
-    j["always"] = flag(a.always);
-    j["pingpong"] = flag(a.pingpong);
-    return j;
-}
-
-Json game_animation(const TAnimation& a) {
-    Json j = animation_fields(a);
-    j["name"] = a.name;
-    j["objekt"] = a.objekt;
-    j["active"] = flag(a.active);
-    j["ispingpong"] = a.ispingpong;
-    return j;
-}
-
-Json fogger(const TFogger& f) {
-    Json j;
-    j["pos"] = numbers(f.pos);
-    j["color"] = numbers(f.color);
-    j["fogcol"] = numbers(f.fogcol);
-    j["start"] = f.start;
-    j["ende"] = f.ende;
-    return j;
-}
-
-Json line(const TLine& l) {
-    Json j;
-    j["punkte"] = points(l.punkte);
-    j["lines"] = rows(l.lines);
-    j["color"] = numbers(l.color);
-    j["dicke"] = l.dicke;
+    for_each_json_field(table, [&](const auto& f) {
+        using F = std::remove_cvref_t<decltype(f)>;
+        j[std::string(f.key)] = value(r.*f.member, typename F::Storage{});
+    });
     return j;
 }
 
@@ -181,49 +117,33 @@ Json list(const std::vector<std::unique_ptr<T>>& v, F f) {
     return a;
 }
 
-Json skript(const TSkript& s, const GameFile& g) {
-    Json code = Json::array();
-    for (const Instruction& ins : s.code) code.push_back(instruction_json(ins, g));
-    Json j;
-    j["code"] = std::move(code);
-    return j;
-}
-
-Json sounds(const std::vector<SoundEntry>& v) {
-    Json a = Json::array();
-    for (const auto& s : v) {
-        Json j;
-        j["ort"] = s.ort;
-        j["parent"] = s.parent;
-        a.push_back(std::move(j));
-    }
-    return a;
-}
-
 }  // namespace
 
 Json game_file_json(const GameFile& g) {
+    const auto records = [](const auto& v, const auto& table, const ValueJson& value = {}) {
+        Json a = Json::array();
+        for (const auto& r : v) a.push_back(record(*r, table, value));
+        return a;
+    };
     Json j;
     j["clear_color"] = numbers(g.clear_color);
-    j["objekte"] = list(g.objekte, objekt);
-    j["lichter"] = list(g.lichter, licht);
-    j["main_light"] = licht(g.main_light);
-    j["texturen"] = list(g.texturen, texture);
-    j["animationen"] = list(g.animationen, game_animation);
-    j["skripte"] = list(g.skripte, [&g](const TSkript& s) { return skript(s, g); });
-    j["sounds"] = sounds(g.sounds);
-    j["foggers"] = list(g.foggers, fogger);
-    j["lines"] = list(g.lines, line);
+    j["objekte"] = records(g.objekte, kObjektFields);
+    j["lichter"] = records(g.lichter, kLichtFields);
+    j["main_light"] = record(g.main_light, kLichtFields);
+    j["texturen"] = records(g.texturen, kTextureFields);
+    j["animationen"] = records(g.animationen, kAnimationFields);
+    j["skripte"] = records(g.skripte, kSkriptFields, ValueJson{&g});
+    Json sounds = Json::array();
+    for (const auto& s : g.sounds) sounds.push_back(record(s, kSoundFields));
+    j["sounds"] = std::move(sounds);
+    j["foggers"] = records(g.foggers, kFoggerFields);
+    j["lines"] = records(g.lines, kLineFields);
     j["max_sector"] = g.max_sector;
     return j;
 }
 
 Json object_file_json(const TObjekt& o) {
-    Json j;
-    j["pos"] = numbers(o.pos);
-    j["texture"] = o.texture;
-    add_mesh(j, o);
-    return j;
+    return record(o, kObjectFileFields);
 }
 
 Json obj_import_json(const TObjekt& o) {
@@ -234,7 +154,7 @@ Json obj_import_json(const TObjekt& o) {
 }
 
 Json animation_file_json(const TAnimation& a) {
-    return animation_fields(a);
+    return record(a, kAnimationFileFields);
 }
 
 void write_level_json(std::ostream& out, const Json& j) {

@@ -11,18 +11,13 @@
 #include "scene/line.h"
 #include "scene/objekt.h"
 #include "scene/skript.h"
+#include "scene/sound_entry.h"
 #include "scene/texture.h"
 
 namespace umo {
 
 class BinaryReader;
 class Random;
-
-// A sound entry of the game file: the WAV path and the owner object's name.
-struct SoundEntry {
-    std::string ort;
-    std::string parent;
-};
 
 // Everything a game file holds, read without loading any image or sound.
 struct GameFile {

@@ -9,7 +9,8 @@
 #include "core/file_io.h"
 #include "core/random.h"
 #include "core/text.h"
-#include "scene/mesh_block.h"
+#include "scene/record_layouts.h"
+#include "scene/record_read.h"
 
 namespace umo {
 
@@ -58,15 +59,9 @@ void TObjekt::load(const std::string& filename) {
 void TObjekt::load(BinaryReader& in) {
     // Read into a scratch object so that a bad file leaves this one unchanged.
     TObjekt tmp = *this;
-    for (double& v : tmp.pos) v = in.f64("position");
-    tmp.texture = in.i32("material index");
-    read_mesh_block(in, tmp);
-    pos = tmp.pos;
-    texture = tmp.texture;
-    punkte = std::move(tmp.punkte);
-    normals = std::move(tmp.normals);
-    flachnormals = std::move(tmp.flachnormals);
-    flache = std::move(tmp.flache);
+    read_record(in, tmp, kObjectFileFields);
+    for_each_field(kObjectFileFields,
+                   [&](const auto& f) { this->*f.member = std::move(tmp.*f.member); });
     ++mesh_serial;
 }
 

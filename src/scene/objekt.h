@@ -66,8 +66,6 @@ struct TObjekt {
     // that fails to read leaves the object unchanged.
     void load(const std::string& filename);
     void load(BinaryReader& in);
-    // Writes the object file, normal lists included, so that load reads it back.
-    void save(const std::string& filename) const;
     // Imports the vertex and triangle lines of a Wavefront OBJ file.
     void loadobj(const std::string& filename);
     // The same from the file's bytes; messages name filename.

@@ -13,7 +13,7 @@ TEST(ObjectFile, SaveWritesWhatLoadReads) {
     auto o = test::triangle_object(random, "Tri", 1.5, -2);
     o->setrot(10, 20, 30);
     o->texture = 4;
-    o->save(dir.file("tri.umo"));
+    save_object_file(dir.file("tri.umo"), *o);
 
     TObjekt back(random);
     back.name = "Keep";

@@ -11,10 +11,6 @@ namespace umo {
 
 // Writers of the level file formats, the mirror images of the readers.
 
-// The mesh block of an object: points, vertex normals, face normals, corner
-// counts (3 each) and faces.
-void write_mesh_block(BinaryWriter& out, const TObjekt& o);
-
 // A whole game file. The player's x and z are written negated, as the reader
 // negates them back. main_light is the extra light record; the extra fog
 // record is written with the defaults.
@@ -25,5 +21,7 @@ std::vector<uint8_t> write_animation_file(const TAnimation& a);
 
 // An object file (.umo) with both normal lists.
 std::vector<uint8_t> write_object_file(const TObjekt& o);
+// Writes it to path, so that TObjekt::load reads it back.
+void save_object_file(const std::string& path, const TObjekt& o);
 
 }  // namespace umo
