@@ -26,8 +26,7 @@ bool loads_from_file(const std::string& path, bool have_texture_pack) {
 // fails without side effects; then images, sounds and the loading texts follow
 // in the order the level expects. A file that does not open is reported with
 // the loading screen as it was; the objects' text shows while they are read.
-void TCompiler::loadit(const std::string& filename) {
-    world_.max_sector = 0;
+int32_t TCompiler::loadit(const std::string& filename) {
     BinaryReader in = BinaryReader::open_file(filename);
     show_progress("...Objekte", 50);
     GameFile g = read_game_file(in, world_.random);
@@ -63,9 +62,9 @@ void TCompiler::loadit(const std::string& filename) {
     }
     world_.foggers = std::move(g.foggers);
     world_.lines = std::move(g.lines);
-    world_.max_sector = g.max_sector;
 
     if (world_.have_texture_pack) buildtextures();
+    return g.max_sector;
 }
 
 }  // namespace umo

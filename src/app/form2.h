@@ -5,6 +5,7 @@
 
 #include "app/mouse_look.h"
 #include "app/step_timer.h"
+#include "app/stream_state.h"
 #include "player/walkers.h"
 #include "scene/world.h"
 
@@ -42,6 +43,8 @@ class TForm2 {
     World& world() { return world_; }
     const std::string& loading_label() const { return label_; }
     bool loading_screen_shown() const { return loading_screen_; }
+    // The streaming's state; starting while start-up has not finished.
+    StreamState stream_state() const;
 
     // The subsystems, for the shell's own use and for tests.
     TORender* orender() { return orender_.get(); }

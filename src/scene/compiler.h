@@ -30,8 +30,9 @@ class TCompiler {
     std::function<void(const std::string& text, int32_t wait_ms)> progress;
 
     // Reads the game file into the world, loads its images and sounds, and
-    // with a texture pack ends with buildtextures.
-    void loadit(const std::string& filename);
+    // with a texture pack ends with buildtextures. Returns the highest sector
+    // of the level's objects, which only the streaming reads.
+    int32_t loadit(const std::string& filename);
 
     void run(int32_t a);
     void check(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e);
