@@ -104,6 +104,7 @@ void TForm2::startup() {
     compiler_->buildlist();
     set_gl_state(world_);
     vrask_ = std::make_unique<TVrask>(world_, platform_, *orender_, *audio_, program_dir_);
+    // Keyboard control drives the game module's weapon, so it comes after it.
     tasten_ = std::make_unique<TTasten>(world_, platform_, *vrask_);
     ki_ = std::make_unique<TKI>(world_, platform_, *orender_, *vrask_, *animationaction_);
     streamer_ =

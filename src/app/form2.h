@@ -83,9 +83,9 @@ class TForm2 {
     Walkers walkers_;
     std::unique_ptr<MouseLook> mouse_look_;
     std::unique_ptr<TORender> orender_;
-    std::unique_ptr<TTasten> tasten_;
     std::unique_ptr<TCompiler> compiler_;
     std::unique_ptr<TVrask> vrask_;
+    std::unique_ptr<TTasten> tasten_;  // drives vrask_
     std::unique_ptr<TKI> ki_;
     // Last, so that its decoding thread is finished first.
     std::unique_ptr<TextureStreamer> streamer_;
