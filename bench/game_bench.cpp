@@ -59,7 +59,7 @@ Figures run(test::GlTestContext& gl, const fs::path& dir, int zombies) {
     TORender orender(world, platform);
     TAnimationAction animationaction(world, platform);
     set_gl_state(world);
-    TVrask vrask(world, platform, orender, *audio, animationaction, dir.string());
+    TVrask vrask(world, platform, orender, *audio, dir.string());
     TKI ki(world, platform, orender, vrask, animationaction);
 
     Figures f;

@@ -158,10 +158,9 @@ Figures run(test::GlTestContext& gl, const fs::path& dir, const LevelSize& size)
     TORender orender(world, platform);
     TAnimationAction animationaction(world, platform);
     set_gl_state(world);
-    TVrask vrask(world, platform, orender, *audio, animationaction, dir.string());
+    TVrask vrask(world, platform, orender, *audio, dir.string());
     TKI ki(world, platform, orender, vrask, animationaction);
     Tphysicengine physics(world);
-    physics.vrask = &vrask;
     Walkers walkers;  // as the frame loop keeps them
 
     Figures f;

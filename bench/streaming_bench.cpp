@@ -122,17 +122,17 @@ class Bench {
             world_.objekte[i]->listed = true;
             compile_display_list(orender_, *world_.objekte[i]);
         }
-        world_.max_sector = kFarSector;
         world_.have_texture_pack = true;
-        world_.stream_state = 0;
 
         const std::vector<uint8_t> pack = write_texture_pack(pack_entries);
         std::ofstream(dir_.file("textures.ums"), std::ios::binary)
             .write(reinterpret_cast<const char*>(pack.data()),
                    static_cast<std::streamsize>(pack.size()));
         pack_bytes_ = pack.size();
-        streamer_ = std::make_unique<TextureStreamer>(world_, platform_, orender_, dir_.path(),
-                                                      static_cast<int32_t>(world_.objekte.size()));
+        world_.ob_l = static_cast<int32_t>(world_.objekte.size());
+        streamer_ =
+            std::make_unique<TextureStreamer>(world_, platform_, orender_, dir_.path(), kFarSector);
+        streamer_->stream_state = StreamState::idle;
     }
 
     size_t pack_bytes() const { return pack_bytes_; }
@@ -168,7 +168,8 @@ class Bench {
         Timing timing;
         const Clock::time_point requested = Clock::now();
         streamer_->Nachlader();
-        if (world_.stream_state != 1) throw std::runtime_error("no request started");
+        if (streamer_->stream_state != StreamState::decoding)
+            throw std::runtime_error("no request started");
         // What the message loop does after each idle call.
         while (platform_.run_pending_calls() == 0) std::this_thread::yield();
         const Clock::time_point upload = Clock::now();
@@ -242,16 +243,16 @@ double idle_step_ms(int objects) {
         o.texture = o.sector;
         o.name = "o" + std::to_string(i);
     }
-    world.max_sector = kSectors - 1;
     world.current_sector = 50;
     for (int s = 48; s <= 52; ++s) world.texturen[static_cast<size_t>(s)]->active = true;
     world.have_texture_pack = true;
-    world.stream_state = 0;
+    world.ob_l = static_cast<int32_t>(world.objekte.size());
     const TempDir dir;
-    TextureStreamer streamer(world, platform, orender, dir.path(),
-                             static_cast<int32_t>(world.objekte.size()));
+    TextureStreamer streamer(world, platform, orender, dir.path(), kSectors - 1);
+    streamer.stream_state = StreamState::idle;
     streamer.Nachlader();
-    if (world.stream_state != 0) throw std::runtime_error("the idle step started a request");
+    if (streamer.stream_state != StreamState::idle)
+        throw std::runtime_error("the idle step started a request");
     int steps = 0;
     const Clock::time_point start = Clock::now();
     while (steps < 20 || ms_since(start) < 300) {

@@ -13,9 +13,6 @@ namespace umo {
 
 namespace {
 
-// The streaming stage in which the texture thread decodes a picture.
-constexpr int32_t kStreamDecoding = 1;
-
 // Where the clock of a run without a record starts: not 0, as on a machine
 // that has been up for a while.
 constexpr uint32_t kStartTick = 1000000;
@@ -55,7 +52,7 @@ LevelRun::LevelRun(const std::string& game_dir, int32_t width, int32_t height,
 
 void LevelRun::wait_for_texture_thread() {
     // The thread always hands over, with the picture or with its failure.
-    while (form_.world().stream_state == kStreamDecoding) {
+    while (form_.stream_state() == StreamState::decoding) {
         replay_.run_pending_calls();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -72,14 +72,13 @@ void TForm2::paint_loading_screen() {
 void TForm2::load_fonts() {
     load_texture_file(platform_, program_dir_,
                       program_file(program_dir_, fixed_files::kDigitFont.stored_path()),
-                      world_.font_tex);
+                      orender_->font_tex);
     load_texture_file(platform_, program_dir_,
                       program_file(program_dir_, fixed_files::kTextFont.stored_path()),
-                      world_.font2_tex);
+                      orender_->font2_tex);
 }
 
 void TForm2::startup() {
-    world_.stream_state = 5;
     world_.current_sector = 0;
     world_.screen_w = platform_.screen_width();
     world_.screen_h = platform_.screen_height();
@@ -94,7 +93,6 @@ void TForm2::startup() {
     mouse_look_ = std::make_unique<MouseLook>(world_, platform_);
     platform_.hide_cursor();
     orender_ = std::make_unique<TORender>(world_, platform_);
-    tasten_ = std::make_unique<TTasten>(world_, platform_);
     compiler_ = std::make_unique<TCompiler>(world_, platform_, *orender_, *audio_, program_dir_);
     const LoadingProgress progress = [this](const std::string& text, int32_t wait_ms) {
         set_label(text);
@@ -104,19 +102,18 @@ void TForm2::startup() {
     world_.main_light = std::make_unique<TLicht>();
     world_.have_texture_pack = file_exists(program_file(program_dir_, "\\textures.ums"));
     LevelLoader loader(world_, platform_, *audio_, program_dir_, progress);
-    loader.loadit(program_file(program_dir_, "\\game.umg"));
+    const int32_t max_sector = loader.loadit(program_file(program_dir_, "\\game.umg"));
     progress("Events..", 5);
     progress("Interface..", 5);
 
     buildlist(world_, *orender_);
     set_gl_state(world_);
-    vrask_ = std::make_unique<TVrask>(world_, platform_, *orender_, *audio_, *animationaction_,
-                                      program_dir_);
-    tasten_->vrask = vrask_.get();
-    physicengine_->vrask = vrask_.get();
+    vrask_ = std::make_unique<TVrask>(world_, platform_, *orender_, *audio_, program_dir_);
+    // Keyboard control drives the game module's weapon, so it comes after it.
+    tasten_ = std::make_unique<TTasten>(world_, platform_, *vrask_);
     ki_ = std::make_unique<TKI>(world_, platform_, *orender_, *vrask_, *animationaction_);
     streamer_ =
-        std::make_unique<TextureStreamer>(world_, platform_, *orender_, program_dir_, vrask_->ob_l);
+        std::make_unique<TextureStreamer>(world_, platform_, *orender_, program_dir_, max_sector);
     load_fonts();
     for (auto& o : world_.objekte) {
         o->altx = o->pos[0];
@@ -129,7 +126,7 @@ void TForm2::startup() {
     platform_.set_idle_handler([this](bool& done) { run_frame(done); });
     world_.game_running = true;
     mouse_look_->put_cursor_at_centre();
-    world_.stream_state = 0;
+    streamer_->stream_state = StreamState::idle;
 }
 
 void TForm2::physics_step() {
@@ -146,7 +143,7 @@ void TForm2::physics_step() {
 }
 
 void TForm2::sway_weapon() {
-    mouse_look_->sway_weapon(world_.objekt_at(static_cast<int64_t>(vrask_->ob_l) + 9));
+    mouse_look_->sway_weapon(&vrask_->pivot());
 }
 
 void TForm2::run_frame(bool& done) {
@@ -177,6 +174,10 @@ void TForm2::run_frame(bool& done) {
         sway_weapon();
     });
     if (completed) done = false;
+}
+
+StreamState TForm2::stream_state() const {
+    return streamer_ ? streamer_->stream_state : StreamState::starting;
 }
 
 void TForm2::FormMouseMove() {

@@ -5,6 +5,7 @@
 
 #include "app/mouse_look.h"
 #include "app/step_timer.h"
+#include "app/stream_state.h"
 #include "player/walkers.h"
 #include "scene/world.h"
 
@@ -42,6 +43,8 @@ class TForm2 {
     World& world() { return world_; }
     const std::string& loading_label() const { return label_; }
     bool loading_screen_shown() const { return loading_screen_; }
+    // The streaming's state; starting while start-up has not finished.
+    StreamState stream_state() const;
 
     // The subsystems, for the shell's own use and for tests.
     TORender* orender() { return orender_.get(); }
@@ -80,9 +83,9 @@ class TForm2 {
     Walkers walkers_;
     std::unique_ptr<MouseLook> mouse_look_;
     std::unique_ptr<TORender> orender_;
-    std::unique_ptr<TTasten> tasten_;
     std::unique_ptr<TCompiler> compiler_;
     std::unique_ptr<TVrask> vrask_;
+    std::unique_ptr<TTasten> tasten_;  // drives vrask_
     std::unique_ptr<TKI> ki_;
     // Last, so that its decoding thread is finished first.
     std::unique_ptr<TextureStreamer> streamer_;

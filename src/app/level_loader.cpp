@@ -30,8 +30,7 @@ void LevelLoader::show_progress(const std::string& text, int32_t wait_ms) {
 // fails without side effects; then images, sounds and the loading texts follow
 // in the order the level expects. A file that does not open is reported with
 // the loading screen as it was; the objects' text shows while they are read.
-void LevelLoader::loadit(const std::string& filename) {
-    world_.max_sector = 0;
+int32_t LevelLoader::loadit(const std::string& filename) {
     BinaryReader in = BinaryReader::open_file(filename);
     show_progress("...Objekte", 50);
     GameFile g = read_game_file(in, world_.random);
@@ -67,9 +66,9 @@ void LevelLoader::loadit(const std::string& filename) {
     }
     world_.foggers = std::move(g.foggers);
     world_.lines = std::move(g.lines);
-    world_.max_sector = g.max_sector;
 
     if (world_.have_texture_pack) buildtextures(world_, program_dir_, progress_);
+    return g.max_sector;
 }
 
 }  // namespace umo

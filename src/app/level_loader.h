@@ -18,8 +18,9 @@ class LevelLoader {
                 LoadingProgress progress = {});
 
     // Reads the game file into the world, loads its images and sounds, and
-    // with a texture pack ends with buildtextures.
-    void loadit(const std::string& filename);
+    // with a texture pack ends with buildtextures. Returns the highest sector
+    // of the level's objects, which only the streaming reads.
+    int32_t loadit(const std::string& filename);
 
   private:
     void show_progress(const std::string& text, int32_t wait_ms);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/weapon_pose.h"
 #include "platform/platform.h"
 #include "scene/world.h"
 
@@ -12,10 +13,6 @@ namespace {
 // Six pixels of cursor travel turn the view by one degree.
 constexpr double kPixelsPerDegree = 6.0;
 constexpr float kPitchLimit = 80.0f;
-// Weapon sway: degrees per frame and how far it follows a turn.
-constexpr double kSwayStep = 0.6;
-constexpr double kSwayLimit = 10.0;
-constexpr double kSwayRest = 0.01;
 // The screen the levels' start views were made on.
 constexpr int32_t kAuthorScreenW = 1920;
 constexpr int32_t kAuthorScreenH = 1080;
@@ -85,15 +82,7 @@ void MouseLook::sway_weapon(TObjekt* part9) {
     sway_prev_yaw = sway_yaw;
     sway_yaw = 0;
     if (part9 == nullptr) return;
-    double& r = part9->pos[4];
-    if (!platform_.key_down(Key::Ctrl)) {
-        if (d > 0 && r > -kSwayLimit) r -= kSwayStep;
-        if (d < 0 && r < kSwayLimit) r += kSwayStep;
-    }
-    if (d == 0) {
-        if (r < kSwayRest) r += kSwayStep;
-        if (r > kSwayRest) r -= kSwayStep;
-    }
+    sway_after_turn(*part9, d, platform_.key_down(Key::Ctrl));
 }
 
 }  // namespace umo

@@ -34,8 +34,8 @@ class MouseLook {
     void put_cursor_at_centre();
     // One mouse-look step; nothing while the game is not running.
     void FormMouseMove();
-    // One sway step of the frame. part9 is the weapon part that sways (null
-    // without a weapon: then only the bookkeeping runs).
+    // One sway step of the frame. part9 is the weapon's pivot that sways
+    // (null without a weapon: then only the bookkeeping runs).
     void sway_weapon(TObjekt* part9);
 
   private:

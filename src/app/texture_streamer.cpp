@@ -1,6 +1,5 @@
 #include "app/texture_streamer.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -12,14 +11,14 @@
 namespace umo {
 
 TextureStreamer::TextureStreamer(World& world, Platform& platform, TORender& orender,
-                                 const std::string& program_dir, int32_t ob_l)
+                                 const std::string& program_dir, int32_t max_sector)
     : world_(world),
       platform_(platform),
       orender_(orender),
       pack_path_(program_file(program_dir, "\\textures.ums")),
-      ob_l_(ob_l),
-      index_(ob_l) {
-    for (int32_t i = 1; i < level_end(); ++i) record_list(i);
+      max_sector_(max_sector),
+      index_(max_sector) {
+    for (int32_t i = 1; i < world_.level_end(); ++i) record_list(i);
     for (size_t t = 0; t < world_.texturen.size(); ++t) {
         if (world_.texturen[t]->active) active_.push_back(static_cast<int32_t>(t));
     }
@@ -46,8 +45,8 @@ void TextureStreamer::Nachlader() {
     // Without a pack every texture was loaded from its own file at start-up.
     if (!world_.have_texture_pack) return;
     const bool changed = index_.update(world_);
-    if (world_.stream_state == 2) upload();
-    if (world_.stream_state != 0) return;
+    if (stream_state == StreamState::picture_ready) upload();
+    if (stream_state != StreamState::idle) return;
     // What the last step found nothing to do in is still so.
     if (quiet_ && !changed) return;
     quiet_ = false;
@@ -84,7 +83,7 @@ bool TextureStreamer::hand_off(const Platform::Handler& call) {
 }
 
 void TextureStreamer::picture_ready() {
-    world_.stream_state = 2;
+    stream_state = StreamState::picture_ready;
     quiet_ = false;
 }
 
@@ -94,7 +93,7 @@ void TextureStreamer::decode_failed() {
         if (failed_.size() <= t) failed_.resize(t + 1, false);
         failed_[t] = true;
     }
-    world_.stream_state = 0;
+    stream_state = StreamState::idle;
     quiet_ = false;
 }
 
@@ -109,12 +108,7 @@ bool TextureStreamer::in_window(int32_t sector) const {
 }
 
 bool TextureStreamer::far(int32_t sector) const {
-    return sector >= 0 && sector <= world_.max_sector && !in_window(sector);
-}
-
-int32_t TextureStreamer::level_end() const {
-    return static_cast<int32_t>(
-        std::min<int64_t>(ob_l_, static_cast<int64_t>(world_.objekte.size())));
+    return sector >= 0 && sector <= max_sector_ && !in_window(sector);
 }
 
 TTexture* TextureStreamer::streamed_set(int32_t texture) const {

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/stream_state.h"
 #include "app/texture_streamer_index.h"
 #include "platform/platform.h"
 #include "render/list_inputs.h"
@@ -35,12 +36,13 @@ struct World;
 // only writer of the sets' names and active flags once it exists.
 class TextureStreamer {
   public:
-    // ob_l is the first object the game module appended: streaming looks only
-    // at the level's objects 1 .. ob_l - 1. Their lists must have been
-    // compiled from them as they are now (start-up compiles them just
-    // before); from then on only the streamer compiles them.
+    // Streaming looks only at the level's own objects, 1 .. world.ob_l - 1,
+    // and at its sectors 0 .. max_sector (the highest the level file holds).
+    // The objects' lists must have been compiled from them as they are now
+    // (start-up compiles them just before); from then on only the streamer
+    // compiles them.
     TextureStreamer(World& world, Platform& platform, TORender& orender,
-                    const std::string& program_dir, int32_t ob_l);
+                    const std::string& program_dir, int32_t max_sector);
     // Waits for a running decode. A thread already waiting for its hand-over
     // is released by the window closing; if the window is still open it is
     // closed here, since the streamer only goes with the main window.
@@ -64,6 +66,8 @@ class TextureStreamer {
 
     bool failed(int32_t texture) const;
 
+    // Start-up sets it idle once it has finished.
+    StreamState stream_state = StreamState::starting;
     // The request that is running and the picture handed over for it.
     int32_t stream_texture = 0;
     int32_t stream_sector = 0;
@@ -88,7 +92,6 @@ class TextureStreamer {
 
     bool in_window(int32_t sector) const;
     bool far(int32_t sector) const;
-    int32_t level_end() const;
     TTexture* streamed_set(int32_t texture) const;
     static void add_targets(const std::vector<std::unique_ptr<TAnimation>>& animations,
                             NameSet& names);
@@ -105,7 +108,7 @@ class TextureStreamer {
     Platform& platform_;
     TORender& orender_;
     const std::string pack_path_;
-    const int32_t ob_l_;
+    const int32_t max_sector_;
     std::vector<bool> failed_;
     std::vector<CompiledList> compiled_;  // by object index
     // The objects whose lists were compiled with each set.

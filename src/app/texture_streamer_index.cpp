@@ -21,7 +21,7 @@ bool StreamIndex::update(const World& world) {
     bool changed = false;
     // The log is read only while the index still fits the level; a log that
     // was let go means the index must be built again.
-    const bool fits = built_ && world.max_sector == max_sector_ && world.texturen.size() == sets_;
+    const bool fits = built_ && world.texturen.size() == sets_;
     if (!fits || !changes_.read(world, [&](int32_t i) { changed = look(world, i) || changed; })) {
         rebuild(world);
         changed = true;
@@ -39,7 +39,6 @@ void StreamIndex::rebuild(const World& world) {
     by_set_.clear();
     counts_.clear();
     center_ = world.current_sector;
-    max_sector_ = world.max_sector;
     sets_ = world.texturen.size();
     changes_.read(world, [](int32_t) {});  // from here on
     for (size_t i = 1; i < world.objekte.size(); ++i) look(world, static_cast<int32_t>(i));
@@ -47,7 +46,7 @@ void StreamIndex::rebuild(const World& world) {
 }
 
 bool StreamIndex::look(const World& world, int32_t i) {
-    if (i >= ob_l_) return false;
+    if (i >= world.level_end()) return false;
     if (placed_.size() <= static_cast<size_t>(i)) placed_.resize(static_cast<size_t>(i) + 1);
     Placed& p = placed_[static_cast<size_t>(i)];
     const TObjekt& o = *world.objekte[static_cast<size_t>(i)];

@@ -11,18 +11,19 @@ namespace umo {
 
 struct World;
 
-// The level objects 1 .. ob_l - 1 by sector and by texture set, and for each
+// The level's own objects (1 .. world.ob_l - 1) by sector and by texture set, and for each
 // set how many of its users lie in the window of sectors around the player
 // and how many in the other sectors of the level, kept from the world's
 // announcements: the streaming step reads the window's objects and the
 // users of the sets it releases, never every object.
 class StreamIndex {
   public:
-    explicit StreamIndex(int32_t ob_l) : ob_l_(ob_l) {}
+    // Sectors 0 .. max_sector are the level's; the others are never far.
+    explicit StreamIndex(int32_t max_sector) : max_sector_(max_sector) {}
 
     // Takes in what changed since the last call; false when nothing a
     // request or a release reads did (the objects' sectors, sets and wall
-    // flags, the window, max_sector, the number of sets).
+    // flags, the window, the number of sets).
     bool update(const World& world);
 
     // In increasing order.
@@ -51,11 +52,10 @@ class StreamIndex {
     }
     Count count(int32_t set) const;
 
-    const int32_t ob_l_;
     ChangeReader changes_{ChangeReader::flagged};
     bool built_ = false;
     int64_t center_ = 0;  // current_sector the counts are for
-    int32_t max_sector_ = 0;
+    const int32_t max_sector_;
     size_t sets_ = 0;
     std::vector<Placed> placed_;  // by object index
     std::unordered_map<int64_t, std::vector<int32_t>> by_sector_;

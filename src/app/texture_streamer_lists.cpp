@@ -55,7 +55,7 @@ void TextureStreamer::rebuild_binders(std::vector<uint32_t> names, std::vector<i
     objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
     // GL hands a deleted name out again: no list may keep binding one.
     for (const int32_t i : objects) {
-        if (i < 1 || i >= level_end() || world_.objekte[static_cast<size_t>(i)]->list == 0) {
+        if (i < 1 || i >= world_.level_end() || world_.objekte[static_cast<size_t>(i)]->list == 0) {
             continue;
         }
         const CompiledList* c = recorded(i);

@@ -15,7 +15,7 @@
 namespace umo {
 
 void TextureStreamer::upload() {
-    world_.stream_state = 0;
+    stream_state = StreamState::idle;
     TTexture* set = world_.texture_at(stream_texture);
     if (!set) return;
     set->tex[0] = create_rgba_texture(stream_width, stream_height,
@@ -39,7 +39,7 @@ void TextureStreamer::upload() {
     std::set_union(in_sector.begin(), in_sector.end(), users.begin(), users.end(),
                    std::back_inserter(objects));
     for (const int32_t i : objects) {
-        if (i < 1 || i >= level_end()) continue;
+        if (i < 1 || i >= world_.level_end()) continue;
         TObjekt& o = *world_.objekte[static_cast<size_t>(i)];
         if (o.sector == stream_sector) {
             o.listed = false;
@@ -55,7 +55,7 @@ void TextureStreamer::upload() {
 
 bool TextureStreamer::request() {
     const int64_t first = std::max<int64_t>(0, int64_t{world_.current_sector} - 2);
-    const int64_t last = std::min<int64_t>(world_.max_sector, int64_t{world_.current_sector} + 2);
+    const int64_t last = std::min<int64_t>(max_sector_, int64_t{world_.current_sector} + 2);
     for (int64_t s = first; s <= last; ++s) {
         for (const int32_t i : index_.in_sector(s)) {
             const TObjekt& o = *world_.objekte[static_cast<size_t>(i)];
@@ -65,7 +65,7 @@ bool TextureStreamer::request() {
             stream_texture = o.texture;
             platform_.set_caption(std::to_string(stream_texture) + "|" + o.name);
             stream_sector = static_cast<int32_t>(s);
-            world_.stream_state = 1;
+            stream_state = StreamState::decoding;
             start_texture_thread();
             return true;
         }

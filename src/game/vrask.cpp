@@ -15,7 +15,7 @@ namespace umo {
 // Playback of the weapon's animations runs through the registry every frame,
 // so the module itself needs no handle on animationaction.
 TVrask::TVrask(World& world, Platform& platform, TORender& orender, AudioDevice& audio,
-               TAnimationAction&, std::string program_dir)
+               std::string program_dir)
     : world_(world),
       platform_(platform),
       orender_(orender),
@@ -29,7 +29,7 @@ TVrask::TVrask(World& world, Platform& platform, TORender& orender, AudioDevice&
 }
 
 TObjekt& TVrask::weapon_part(int32_t k) const {
-    return *world_.objekte.at(static_cast<size_t>(ob_l) + static_cast<size_t>(k));
+    return *world_.objekte.at(static_cast<size_t>(world_.ob_l) + static_cast<size_t>(k));
 }
 
 TAnimation& TVrask::weapon_animation(int32_t i) const {

@@ -12,7 +12,6 @@ namespace umo {
 
 class AudioDevice;
 class Platform;
-class TAnimationAction;
 class TORender;
 struct TAnimation;
 struct TObjekt;
@@ -25,7 +24,7 @@ class TVrask {
     // The whole creation: the game sounds, the weapon, then the zombies. The
     // level must be loaded (object 0 is the player) and a GL context current.
     TVrask(World& world, Platform& platform, TORender& orender, AudioDevice& audio,
-           TAnimationAction& animationaction, std::string program_dir);
+           std::string program_dir);
 
     // Weapon parts, materials and animations of the weapon; zombies and their
     // materials. The files are counted in scene/fixed_files.h.
@@ -35,6 +34,7 @@ class TVrask {
     static constexpr int32_t kZombieMaterials = std::ssize(fixed_files::kZombieMaterials);
     static constexpr int32_t kZombieAnimations = std::ssize(fixed_files::kZombieAnimations);
     static constexpr int32_t kFullMagazine = 12;
+    static constexpr int32_t kPivot = 9;
 
     // Indices of the sounds in wavs.
     enum Wav : int32_t {
@@ -50,7 +50,8 @@ class TVrask {
     };
 
     uint8_t gun = 0;
-    int32_t ob_l = 0;
+    // Where the game module's records begin, after the weapon parts' world.ob_l:
+    // its materials and animations, then the zombies and their materials.
     int32_t tex_l = 0;
     int32_t anim_l = 0;
     int32_t ob_l2 = 0;
@@ -64,6 +65,8 @@ class TVrask {
     void shoot_gun();
     void reload_gun();
     void kick();
+    // The drums turn while the shot motion passes its middle.
+    void spin_drums();
     // Once per frame while life > 0.
     void diverses();
     void lifecheck();
@@ -78,6 +81,8 @@ class TVrask {
 
     // Weapon part k (0..15) and weapon animation i (0..11).
     TObjekt& weapon_part(int32_t k) const;
+    // Weapon part 9, which leans and sways (game/weapon_pose.h).
+    TObjekt& pivot() const { return weapon_part(kPivot); }
     TAnimation& weapon_animation(int32_t i) const;
 
   private:

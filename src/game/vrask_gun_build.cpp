@@ -64,7 +64,7 @@ const char* target_of(int32_t i) {
 }  // namespace
 
 void TVrask::build_gun() {
-    ob_l = static_cast<int32_t>(world_.objekte.size());
+    world_.ob_l = static_cast<int32_t>(world_.objekte.size());
     for (int32_t k = 0; k < kWeaponParts; ++k) world_.add_objekt();
     load_weapon_parts();
     place_weapon_parts();
@@ -96,7 +96,7 @@ void TVrask::place_weapon_parts() {
     }
     for (int32_t k = 0; k < kWeaponParts; ++k) {
         const int32_t parent = spec(k).parent;
-        weapon_part(k).parent = parent == kPlayer ? 0 : ob_l + parent;
+        weapon_part(k).parent = parent == kPlayer ? 0 : world_.ob_l + parent;
     }
 }
 

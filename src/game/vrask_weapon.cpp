@@ -42,11 +42,19 @@ void TVrask::shoot_gun() {
     }
 }
 
+void TVrask::spin_drums() {
+    const TAnimation& shot = weapon_animation(kShot);
+    if (shot.active && shot.frame > 250 && shot.frame < 350) {
+        weapon_part(2).pos[3] += 9;
+        weapon_part(3).pos[3] -= 9;
+    }
+}
+
 void TVrask::diverses() {
     TObjekt& barrel = weapon_part(0);
     const bool moves = barrel.pos[0] != kBarrelX || barrel.pos[2] != kBarrelZ;
     barrel.setpos(kBarrelX, kBarrelY, kBarrelZ);
-    if (moves) world_.objekt_moved(ob_l);
+    if (moves) world_.objekt_moved(world_.ob_l);
     fire_held = platform_.key_down(Key::MouseLeft);
 }
 

@@ -11,7 +11,7 @@ namespace umo {
 void TVrask::build_Zombie() {
     // The level's enemy markers: its own objects after the player with wall set.
     std::vector<int32_t> markers;
-    for (int32_t i = 1; i < ob_l; ++i) {
+    for (int32_t i = 1; i < world_.ob_l; ++i) {
         if (world_.objekte[static_cast<size_t>(i)]->wall) markers.push_back(i);
     }
     ob_l2 = static_cast<int32_t>(world_.objekte.size());

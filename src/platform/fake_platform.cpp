@@ -70,7 +70,9 @@ void FakePlatform::wait_with_messages(int32_t ms) {
 }
 
 int FakePlatform::run_pending_calls() {
-    return calls_.run_pending();
+    const int ran = calls_.run_pending();
+    calls_run += ran;
+    return ran;
 }
 
 bool FakePlatform::run_on_main_thread(const Handler& call) {

@@ -47,6 +47,8 @@ class FakePlatform : public Platform {
     std::vector<MessageBox> message_boxes;
     std::vector<CursorPos> cursor_moves;  // every set_cursor_pos
     int swaps = 0;
+    // The calls of other threads run on the main thread so far.
+    int calls_run = 0;
     int waits_ms = 0;
     std::vector<int32_t> waits;  // every wait_with_messages, in order
     bool window_shown = false;

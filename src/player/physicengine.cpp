@@ -1,10 +1,8 @@
 #include "player/physicengine.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numeric>
 
-#include "game/vrask.h"
 #include "player/ground_index.h"
 #include "scene/world.h"
 
@@ -52,8 +50,8 @@ Tphysicengine::Tphysicengine(World& world) : world_(world) {}
 Tphysicengine::~Tphysicengine() = default;
 
 int32_t Tphysicengine::ground_end() const {
-    const auto count = static_cast<int32_t>(world_.objekte.size());
-    return vrask != nullptr ? std::clamp(vrask->ob_l, 0, count) : count;
+    // Only the level's own objects carry; the game module's never do.
+    return world_.level_end();
 }
 
 void Tphysicengine::begin_lookup(int32_t ac) {

@@ -12,7 +12,6 @@
 
 namespace umo {
 
-class TVrask;
 struct TObjekt;
 struct World;
 
@@ -37,10 +36,6 @@ class Tphysicengine {
     // The ground face (0-based) last found under a tested position.
     int32_t eck = 0;
     int32_t obj = 0;
-    // The game module, set by start-up once it exists; ground objects are the
-    // level's own, below its first appended object. Without it every object
-    // after the player may be ground.
-    TVrask* vrask = nullptr;
 
     // Ground check of objekte[ac]: accepts or refuses its position and, for
     // the player, sets current_sector.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/vrask.h"
+#include "game/weapon_pose.h"
 #include "platform/platform.h"
 #include "scene/start_now.h"
 #include "scene/world.h"
@@ -47,7 +48,11 @@ bool step_factor(double& v, bool held) {
 
 }  // namespace
 
-TTasten::TTasten(World& world, Platform& platform) : world_(world), platform_(platform) {}
+TTasten::TTasten(World& world, Platform& platform)
+    : world_(world), platform_(platform), vrask_(nullptr) {}
+
+TTasten::TTasten(World& world, Platform& platform, TVrask& vrask)
+    : world_(world), platform_(platform), vrask_(&vrask) {}
 
 // Sine and cosine from one cosine and one square root per quadrant, exact on
 // the axes.
@@ -126,46 +131,32 @@ void TTasten::walk(TObjekt* player, const Held& held, double step) {
 }
 
 void TTasten::weapon_keys() {
-    if (platform_.key_down(Key::MouseLeft)) vrask->shoot_gun();
-    if (platform_.key_down(Key::R)) vrask->reload_gun();
+    if (platform_.key_down(Key::MouseLeft)) vrask_->shoot_gun();
+    if (platform_.key_down(Key::R)) vrask_->reload_gun();
     kick_key();
 }
 
 void TTasten::kick_key() {
     if (!platform_.key_down(Key::E)) return;
-    TAnimation& leg = vrask->weapon_animation(9);
-    if (leg.active || vrask->weapon_animation(2).active) return;
-    vrask->kick();
+    TAnimation& leg = vrask_->weapon_animation(9);
+    if (leg.active || vrask_->weapon_animation(2).active) return;
+    vrask_->kick();
     start_now(leg, platform_);
-    start_now(vrask->weapon_animation(10), platform_);
+    start_now(vrask_->weapon_animation(10), platform_);
 }
 
 void TTasten::tilt_weapon(const Held& held) {
-    double& t = vrask->weapon_part(9).pos[3];
-    if (!platform_.key_down(Key::Ctrl)) {
-        if (held.left && t < 8) t += 0.5;
-        if (held.right && t > -8) t -= 0.5;
-    }
-    if (t < 0 && !held.right) t += 0.5;
-    if (t > 0 && !held.left) t -= 0.5;
-}
-
-void TTasten::spin_drums() {
-    const TAnimation& shot = vrask->weapon_animation(2);
-    if (shot.active && shot.frame > 250 && shot.frame < 350) {
-        vrask->weapon_part(2).pos[3] += 9;
-        vrask->weapon_part(3).pos[3] -= 9;
-    }
+    lean_into_step(vrask_->pivot(), held.left, held.right, platform_.key_down(Key::Ctrl));
 }
 
 void TTasten::OTasten() {
     const Held held = press_walking_keys();
     walk(world_.objekt_at(0), held, step_length());
-    if (vrask == nullptr) return;
-    if (held.any()) vrask->shake_gun();
+    if (vrask_ == nullptr) return;
+    if (held.any()) vrask_->shake_gun();
     weapon_keys();
     tilt_weapon(held);
-    spin_drums();
+    vrask_->spin_drums();
 }
 
 }  // namespace umo

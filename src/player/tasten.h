@@ -12,7 +12,10 @@ struct World;
 // physics afterwards in the same frame.
 class TTasten {
   public:
+    // Walking only, for a level without the game module.
     TTasten(World& world, Platform& platform);
+    // Walking and the game module's keys.
+    TTasten(World& world, Platform& platform, TVrask& vrask);
 
     // Speed factors of W, A, D and S, between 0 and 1.0; they grow by 1.2 per
     // frame while the key is held and shrink by as much after it is let go.
@@ -20,8 +23,6 @@ class TTasten {
     double speed_left = 0;
     double speed_right = 0;
     double speed_back = 0;
-    // The game module, set by start-up once it exists.
-    TVrask* vrask = nullptr;
 
     // One frame of keyboard control.
     void OTasten();
@@ -44,13 +45,12 @@ class TTasten {
     // The game module's keys: fire, reload and kick.
     void weapon_keys();
     void kick_key();
-    // Weapon part 9 leans into sideways steps.
+    // The weapon leans into sideways steps.
     void tilt_weapon(const Held& held);
-    // The drums turn while the shot motion passes its middle.
-    void spin_drums();
 
     World& world_;
     Platform& platform_;
+    TVrask* const vrask_;  // null: walking only
 };
 
 }  // namespace umo

@@ -84,7 +84,7 @@ void TORender::hud() {
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, world_.font_tex);
+    glBindTexture(GL_TEXTURE_2D, font_tex);
     draw_counters();
 
     glColor3f(1, 1, 1);
@@ -116,7 +116,7 @@ void TORender::draw_counters() {
 }
 
 void TORender::draw_text(int32_t x, int32_t y, const std::string& text) {
-    glBindTexture(GL_TEXTURE_2D, world_.font2_tex);
+    glBindTexture(GL_TEXTURE_2D, font2_tex);
     glPushMatrix();
     glTranslatef(static_cast<float>(x), static_cast<float>(y), 0);
     for (const char16_t c : utf8_to_utf16(text)) {

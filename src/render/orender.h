@@ -33,6 +33,9 @@ class TORender {
     // The message at the top of the HUD and the tick count until which it shows.
     std::string toptext;
     int32_t texttime = 0;
+    // The HUD fonts' texture names: the digits, and the glyphs of messages.
+    uint32_t font_tex = 0;
+    uint32_t font2_tex = 0;
 
     // Written by checkfog; Licht reads the ambient colour, Draw the fog.
     std::array<uint8_t, 3> ambient_color{255, 255, 255};

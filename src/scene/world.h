@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -41,10 +42,10 @@ struct World {
     int32_t ammo = 60;
     int32_t magazine = 12;
     int32_t current_sector = 0;
-    int32_t max_sector = 0;
-    uint32_t font_tex = 0;
-    uint32_t font2_tex = 0;
-    int32_t stream_state = 5;
+    // ob_l: the end of the level's own objects, objekte[1 .. ob_l - 1]; the
+    // game module appends its records from there. Negative until it does:
+    // then every object is the level's.
+    int32_t ob_l = -1;
 
     Random random;
 
@@ -59,6 +60,12 @@ struct World {
     ChangeLog flagged;
     void objekt_moved(int64_t i) { announce(moved, i); }
     void objekt_flagged(int64_t i) { announce(flagged, i); }
+
+    // The end of the level's own objects within the registry as it is now.
+    int32_t level_end() const {
+        const auto count = static_cast<int32_t>(objekte.size());
+        return ob_l < 0 ? count : std::min(ob_l, count);
+    }
 
     // Index helpers for indices taken from files: null when out of range.
     TObjekt* objekt_at(int64_t i) const { return at(objekte, i); }

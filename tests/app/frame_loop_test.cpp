@@ -11,6 +11,7 @@
 #include "game/vrask.h"
 #include "game/zombie_states.h"
 #include "platform/fake_platform.h"
+#include "render/orender.h"
 #include "support/gl_test_context.h"
 #include "support/temp_dir.h"
 
@@ -66,18 +67,18 @@ TEST_F(FrameLoop, StartupShowsItsProgressAndEndsReadyToPlay) {
     EXPECT_TRUE(platform.window_shown);
     EXPECT_TRUE(platform.cursor_hidden);
     EXPECT_TRUE(form.world().game_running);
-    EXPECT_EQ(form.world().stream_state, 0);
+    EXPECT_EQ(form.stream_state(), StreamState::idle);
     ASSERT_FALSE(platform.cursor_moves.empty());
     EXPECT_EQ(platform.cursor_moves.back().x, 160);
     EXPECT_EQ(platform.cursor_moves.back().y, 120);
     // Every object, the game module's too, starts from where it stands.
     const World& w = form.world();
-    for (size_t i = static_cast<size_t>(form.vrask()->ob_l); i < w.objekte.size(); ++i) {
+    for (size_t i = static_cast<size_t>(form.world().ob_l); i < w.objekte.size(); ++i) {
         EXPECT_EQ(w.objekte[i]->altx, w.objekte[i]->pos[0]);
         EXPECT_EQ(w.objekte[i]->alty, w.objekte[i]->pos[2]);
     }
-    EXPECT_NE(w.font_tex, 0u);
-    EXPECT_NE(w.font2_tex, 0u);
+    EXPECT_NE(form.orender()->font_tex, 0u);
+    EXPECT_NE(form.orender()->font2_tex, 0u);
 }
 
 TEST_F(FrameLoop, AFrameDrawsSwapsAndAsksToBeCalledAgain) {

@@ -74,7 +74,7 @@ TObjekt& still_object(World& world, int32_t level_objects, int32_t& index) {
 // moved the player, and still is when W is up.
 TEST_F(FrameOrder, KeyboardControlRunsBeforeScriptOne) {
     int32_t m = 0;
-    TObjekt& marker = still_object(world(), form.vrask()->ob_l, m);
+    TObjekt& marker = still_object(world(), form.world().ob_l, m);
     world().skripte[1]->code = {{1, 0, 0, 0, 0}, {102, 0, m, 0, 0}, {531, m, 100, 0, 0}};
     for (const bool walking : {false, true}) {
         SCOPED_TRACE(walking);

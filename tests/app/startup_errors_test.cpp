@@ -135,7 +135,7 @@ TEST(StartupErrors, MissingFilesAreReportedAndNoFrameRuns) {
         EXPECT_TRUE(platform.last_done);
         EXPECT_FALSE(platform.terminating());
         EXPECT_FALSE(form.world().game_running);
-        EXPECT_EQ(form.world().stream_state, 5);
+        EXPECT_EQ(form.stream_state(), StreamState::starting);
         EXPECT_EQ(form.loading_label(), c.last_label);
     }
 }

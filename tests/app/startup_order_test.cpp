@@ -55,7 +55,7 @@ TEST(StartupOrder, StartScriptRunsLastAndTheLoadingScreenWaitsAtEachStep) {
     ASSERT_TRUE(platform.message_boxes.empty()) << platform.message_boxes[0].text;
 
     const World& w = form.world();
-    ASSERT_EQ(form.vrask()->ob_l, game.level_objects);
+    ASSERT_EQ(form.world().ob_l, game.level_objects);
     for (const size_t i : {size_t{0}, static_cast<size_t>(game.level_objects)}) {
         SCOPED_TRACE(i);
         EXPECT_DOUBLE_EQ(w.objekte[i]->altx, w.objekte[i]->pos[0] - 1.0);
@@ -79,7 +79,7 @@ TEST(StartupOrder, TheWeaponSwaysAfterTheSwap) {
     TForm2 form(platform, game.dir.path().string());
     form.FormCreate();
     ASSERT_TRUE(platform.message_boxes.empty()) << platform.message_boxes[0].text;
-    TObjekt& part9 = *form.world().objekte[static_cast<size_t>(form.vrask()->ob_l) + 9];
+    TObjekt& part9 = *form.world().objekte[static_cast<size_t>(form.world().ob_l) + 9];
     platform.move_mouse(40, 32);  // a turn to the right: the weapon leans by -0.6
     const double before = part9.pos[4];
     double at_swap = 1e9;

@@ -7,6 +7,7 @@
 #include "demo/actors/demo_actors.h"
 #include "demo/demo_level.h"
 #include "platform/fake_platform.h"
+#include "render/orender.h"
 #include "support/gl_test_context.h"
 #include "support/temp_dir.h"
 #include "writers/wav_writer.h"
@@ -70,8 +71,8 @@ TEST(StartupOutcomes, ASoundWithoutAFormatOnlyShowsItsBox) {
         EXPECT_EQ(platform.message_boxes[0].caption, "WAV File Error");
         EXPECT_NE(platform.message_boxes[0].text.find("bell.wav"), std::string::npos);
         EXPECT_TRUE(form.world().game_running);
-        EXPECT_EQ(form.world().stream_state, 0);
-        EXPECT_NE(form.world().font2_tex, 0u);
+        EXPECT_EQ(form.stream_state(), StreamState::idle);
+        EXPECT_NE(form.orender()->font2_tex, 0u);
     }
 }
 
@@ -110,7 +111,7 @@ TEST(StartupOutcomes, AfterAFailedStartupTheTerminalHearsOfItAndEscapeEnds) {
     EXPECT_FALSE(platform.terminating());
     EXPECT_TRUE(platform.last_done);  // waits for the next message
     EXPECT_EQ(platform.swaps, swaps);
-    EXPECT_EQ(form.world().stream_state, 5);
+    EXPECT_EQ(form.stream_state(), StreamState::starting);
     EXPECT_TRUE(form.loading_screen_shown());
 
     platform.press(Key::Escape);

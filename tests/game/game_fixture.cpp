@@ -175,7 +175,7 @@ TObjekt& GameTest::add_marker_at_bearing(double bearing, double dist, double hea
 }
 
 void GameTest::build() {
-    vrask = std::make_unique<TVrask>(world, platform, orender, *audio, animationaction, dir.path());
+    vrask = std::make_unique<TVrask>(world, platform, orender, *audio, dir.path());
     ki = std::make_unique<TKI>(world, platform, orender, *vrask, animationaction);
 }
 

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "game/game_fixture.h"
 #include "player/tasten.h"
 #include "scene/start_now.h"
@@ -12,17 +14,17 @@ class KeyboardWeapon : public GameTest {
   protected:
     void SetUp() override {
         build();
-        tasten.vrask = vrask.get();
+        tasten = std::make_unique<TTasten>(world, platform, *vrask);
     }
     void keyboard_frames(int n) {
         for (int i = 0; i < n; ++i) {
-            tasten.OTasten();
+            tasten->OTasten();
             platform.advance(16);
         }
     }
     double& tilt() { return vrask->weapon_part(9).pos[3]; }
 
-    TTasten tasten{world, platform};
+    std::unique_ptr<TTasten> tasten;
 };
 
 }  // namespace
@@ -60,7 +62,7 @@ TEST_F(KeyboardWeapon, KickStartsTheLegAndWeaponMotionsUnlessOneRuns) {
 TEST_F(KeyboardWeapon, KickStartsItsMotionsInTheOrderTheClockIsRead) {
     platform.press(Key::E);
     platform.step = 1;
-    tasten.OTasten();
+    tasten->OTasten();
     const TAnimation& leg = vrask->weapon_animation(9);
     const TAnimation& weapon = vrask->weapon_animation(10);
     ASSERT_TRUE(leg.active && weapon.active);
@@ -102,7 +104,7 @@ TEST_F(KeyboardWeapon, DrumsSpinOnlyInTheMiddleOfTheShot) {
         vrask->weapon_part(2).pos[3] = drum1;
         vrask->weapon_part(3).pos[3] = drum2;
         shot.frame = frame;
-        tasten.OTasten();
+        tasten->OTasten();
         EXPECT_DOUBLE_EQ(vrask->weapon_part(2).pos[3], drum1 + 9 * turns);
         EXPECT_DOUBLE_EQ(vrask->weapon_part(3).pos[3], drum2 - 9 * turns);
     }

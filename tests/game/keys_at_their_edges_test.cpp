@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "game/game_fixture.h"
 #include "player/tasten.h"
 
@@ -9,10 +11,10 @@ class KeysAtTheirEdges : public GameTest {
   protected:
     void SetUp() override {
         build();
-        tasten.vrask = vrask.get();
+        tasten = std::make_unique<TTasten>(world, platform, *vrask);
     }
     double& tilt() { return vrask->weapon_part(9).pos[3]; }
-    TTasten tasten{world, platform};
+    std::unique_ptr<TTasten> tasten;
 };
 
 // With Ctrl held the steps do not tilt the weapon, but it still comes back
@@ -39,7 +41,7 @@ TEST_F(KeysAtTheirEdges, TheTiltReturnsWhileCtrlIsHeld) {
         for (const Key k : {Key::Ctrl, Key::A, Key::D}) platform.release(k);
         for (const Key k : c.keys) platform.press(k);
         tilt() = c.from;
-        tasten.OTasten();
+        tasten->OTasten();
         EXPECT_DOUBLE_EQ(tilt(), c.to);
     }
 }
@@ -54,7 +56,7 @@ TEST_F(KeysAtTheirEdges, EveryWalkingKeyShakesTheWeapon) {
             for (const int a : {1, 8}) vrask->weapon_animation(a).active = false;
             if (ctrl) platform.press(Key::Ctrl);
             platform.press(k);
-            tasten.OTasten();
+            tasten->OTasten();
             platform.release(k);
             platform.release(Key::Ctrl);
             EXPECT_EQ(vrask->weapon_animation(1).active, !ctrl);
@@ -62,7 +64,7 @@ TEST_F(KeysAtTheirEdges, EveryWalkingKeyShakesTheWeapon) {
         }
     }
     for (const int a : {1, 8}) vrask->weapon_animation(a).active = false;
-    tasten.OTasten();
+    tasten->OTasten();
     EXPECT_FALSE(vrask->weapon_animation(1).active);
     EXPECT_FALSE(vrask->weapon_animation(8).active);
 }

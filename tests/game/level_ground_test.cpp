@@ -27,7 +27,6 @@ TEST_F(LevelGround, OnlyTheLevelsOwnObjectsAreGround) {
         o->boden = true;
     }
     Tphysicengine physics(world);
-    physics.vrask = vrask.get();
     player().setpos(0, 1, 0);
     player().altx = player().alty = 0;
     physics.Height(0);

@@ -48,7 +48,7 @@ TEST_F(WeaponBuild, PartsFollowTheWeaponTable) {
     add_marker(5, 5, 0);
     build();
     EXPECT_EQ(vrask->gun, 1);
-    EXPECT_EQ(vrask->ob_l, 2);  // the player and the marker came first
+    EXPECT_EQ(world.ob_l, 2);  // the player and the marker came first
     EXPECT_EQ(vrask->tex_l, 0);
     for (const PartCase& c : kParts) {
         SCOPED_TRACE(c.k);
@@ -58,7 +58,7 @@ TEST_F(WeaponBuild, PartsFollowTheWeaponTable) {
         } else {
             EXPECT_EQ(part.name.rfind("Empty", 0), 0u);
         }
-        EXPECT_EQ(part.parent, c.parent < 0 ? 0 : vrask->ob_l + c.parent);
+        EXPECT_EQ(part.parent, c.parent < 0 ? 0 : world.ob_l + c.parent);
         EXPECT_EQ(part.texture, c.material == 0 ? 0 : vrask->tex_l + c.material - 1);
         const P pos = c.position.value_or(P{kMeshFilePos[0], kMeshFilePos[1], kMeshFilePos[2]});
         const bool has_mesh = !part.punkte.empty();

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "game/game_fixture.h"
 #include "player/tasten.h"
 
@@ -9,13 +11,13 @@ class WeaponTilt : public GameTest {
   protected:
     void SetUp() override {
         build();
-        tasten.vrask = vrask.get();
+        tasten = std::make_unique<TTasten>(world, platform, *vrask);
     }
     double tilt() { return vrask->weapon_part(9).pos[3]; }
     void frames_of_keys(int n) {
-        for (int i = 0; i < n; ++i) tasten.OTasten();
+        for (int i = 0; i < n; ++i) tasten->OTasten();
     }
-    TTasten tasten{world, platform};
+    std::unique_ptr<TTasten> tasten;
 };
 
 TEST_F(WeaponTilt, AStepRightTiltsTheOtherWayDownToEight) {

@@ -17,7 +17,7 @@ TEST_F(Zombies, MarkersBecomeNumberedZombiesAndDisappear) {
     a.pos[1] = 0.5;
     rng.queue(3, {2, 0, 1});
     build();
-    EXPECT_EQ(vrask->ob_l, 5);
+    EXPECT_EQ(world.ob_l, 5);
     EXPECT_EQ(vrask->ob_l2, 5 + 16);
     ASSERT_EQ(world.objekte.size(), 5u + 16u + 3u);
     const TObjekt* markers[] = {&a, &b, &c};

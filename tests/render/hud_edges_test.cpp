@@ -147,7 +147,7 @@ TEST_F(HudEdges, CounterDigitsCoverExactlyTheirPixels) {
     for (const Case& c : cases) {
         world.magazine = c.magazine;
         world.ammo = c.ammo;
-        world.font_tex = quartered_font(10, c.digits);
+        orender.font_tex = quartered_font(10, c.digits);
         draw_frames(1);
         expect_edges(c.opaque);
     }
@@ -174,9 +174,9 @@ TEST_F(HudEdges, GlyphsCoverExactlyTheirPixels) {
         {{25, 4},
          {{"message z", 24, 416, 38, 446, kWhite}, {"reload e", 176, 25, 190, 55, kWhite}}},
     };
-    world.font_tex = quartered_font(10, {});
+    orender.font_tex = quartered_font(10, {});
     for (const Case& c : cases) {
-        world.font2_tex = quartered_font(80, c.cells);
+        orender.font2_tex = quartered_font(80, c.cells);
         draw_frames(1);
         expect_edges(c.opaque);
     }
@@ -209,7 +209,7 @@ TEST_F(HudEdges, BarsAndCrossHairEndWhereTheyShould) {
 TEST_F(HudEdges, ShowsOverAWallRightAtTheNearPlane) {
     world.objekte[0]->pos = {};
     add_square(0.1002, 1);
-    world.font_tex = quartered_font(10, {1});
+    orender.font_tex = quartered_font(10, {1});
     draw_frames(1);
     EXPECT_TRUE(near_rgb(pixel(300, 300), {255, 255, 255, 255}, 0)) << "the wall";
     EXPECT_TRUE(near_rgb(pixel(5, 5), kBlack, 0));

@@ -58,7 +58,7 @@ TEST_F(Hud, BarsAndCrossHair) {
 TEST_F(Hud, CountersLandOnTheirCellsAndPlaces) {
     // Digits 1, 2 and 6 are opaque: life 100 shows its first digit only,
     // magazine 12 both, ammunition 60 its first.
-    world.font_tex = font(10, [](int d) { return d == 1 || d == 2 || d == 6; });
+    orender.font_tex = font(10, [](int d) { return d == 1 || d == 2 || d == 6; });
     world.life = 100;
     world.magazine = 12;
     world.ammo = 60;
@@ -76,7 +76,7 @@ TEST_F(Hud, CountersLandOnTheirCellsAndPlaces) {
 }
 
 TEST_F(Hud, ANegativeCounterShowsAsZero) {
-    world.font_tex = font(10, [](int) { return true; });
+    orender.font_tex = font(10, [](int) { return true; });
     world.life = -5;
     draw_frames(1);
     EXPECT_TRUE(near_rgb(pixel(35, 75), kRed, 6));
@@ -85,7 +85,7 @@ TEST_F(Hud, ANegativeCounterShowsAsZero) {
 
 TEST_F(Hud, AnEmptyMagazineShowsTheReloadHint) {
     // Every glyph cell opaque but the blank's (62).
-    world.font2_tex = font(80, [](int g) { return g != 62; });
+    orender.font2_tex = font(80, [](int g) { return g != 62; });
     world.magazine = 1;
     draw_frames(1);
     EXPECT_TRUE(near_rgb(pixel(127, 40), kBackground, 0));
@@ -102,7 +102,7 @@ TEST_F(Hud, AnEmptyMagazineShowsTheReloadHint) {
 }
 
 TEST_F(Hud, AMessageShowsForThreeSeconds) {
-    world.font2_tex = font(80, [](int) { return true; });
+    orender.font2_tex = font(80, [](int) { return true; });
     orender.toptext = "Hi";
     const auto shown = [&] { return near_rgb(pixel(17, 430), kWhite, 12); };
     draw_frames(1);
@@ -123,7 +123,7 @@ TEST_F(Hud, AMessageShowsForThreeSeconds) {
 // The tick count is 32 bits wide: past 2^31 (24.9 days up) a message's time
 // is negative as a signed value, and near 2^32 it wraps past 0.
 TEST_F(Hud, AMessageShowsForThreeSecondsAtEveryClock) {
-    world.font2_tex = font(80, [](int) { return true; });
+    orender.font2_tex = font(80, [](int) { return true; });
     orender.toptext = "Hi";
     const auto shown = [&] { return near_rgb(pixel(17, 430), kWhite, 12); };
     for (const uint32_t clock : {0x7FFFF000u, 0x80000000u, 0xC0000000u, 0xFFFFF000u, 0xFFFFFFFFu}) {
@@ -141,7 +141,7 @@ TEST_F(Hud, AMessageShowsForThreeSecondsAtEveryClock) {
 }
 
 TEST_F(Hud, ATimeOfZeroNeverShows) {
-    world.font2_tex = font(80, [](int) { return true; });
+    orender.font2_tex = font(80, [](int) { return true; });
     orender.toptext = "Hi";
     orender.texttime = 0;
     for (const uint32_t clock : {5000u, 0x80000001u, 0xC0000000u, 0xFFFFF000u}) {

@@ -21,8 +21,8 @@ std::vector<uint8_t> solid_rgba(int32_t w, int32_t h, Rgba colour) {
 RenderTest::RenderTest(int32_t w, int32_t h) : gl(w, h), platform(w, h), orender(world, platform) {
     world.add_objekt().name = "Player";
     const std::vector<uint8_t> clear = solid_rgba(1, 1, {0, 0, 0, 0});
-    world.font_tex = create_texture(1, 1, GL_RGBA, clear.data());
-    world.font2_tex = world.font_tex;
+    orender.font_tex = create_texture(1, 1, GL_RGBA, clear.data());
+    orender.font2_tex = orender.font_tex;
     set_gl_state(world);
 }
 

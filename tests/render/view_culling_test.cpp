@@ -65,8 +65,8 @@ class Scene {
         TObjekt& player = world.add_objekt();
         player.pos = kEye;
         const uint8_t clear[4] = {0, 0, 0, 0};
-        world.font_tex = create_texture(1, 1, GL_RGBA, clear);
-        world.font2_tex = world.font_tex;
+        orender.font_tex = create_texture(1, 1, GL_RGBA, clear);
+        orender.font2_tex = orender.font_tex;
         set_gl_state(world);
     }
 

@@ -56,7 +56,7 @@ TEST_F(ReleaseTest, SetStillUsedInsideTheWindowStays) {
     EXPECT_EQ(stream_until_idle(), (std::vector<int32_t>{1}));
     for (int frame = 0; frame < 10; ++frame) {
         streamer().Nachlader();
-        EXPECT_EQ(world.stream_state, 0);
+        EXPECT_EQ(streamer().stream_state, StreamState::idle);
     }
     EXPECT_TRUE(world.texturen[both]->active);
     EXPECT_EQ(world.texturen[both]->tex[0], name);

@@ -22,7 +22,7 @@ TEST_F(RequestTest, VisitsWindowSectorsInOrderThenObjectsInIndexOrder) {
     world.objekte[2]->name = "Tür";
     write_pack();
     world.current_sector = 1;
-    world.max_sector = 2;
+    max_sector = 2;
     streamer(/*ob_l=*/8);
 
     EXPECT_EQ(stream_until_idle(), (std::vector<int32_t>{2, 0, 1, 6}));
@@ -42,19 +42,19 @@ TEST_F(RequestTest, OneRequestAtATimeAndUploadStartsTheNext) {
     write_pack();
 
     streamer().Nachlader();
-    EXPECT_EQ(world.stream_state, 1);
+    EXPECT_EQ(streamer().stream_state, StreamState::decoding);
     EXPECT_EQ(platform.caption(), "0|o1");
     // The decode is done long before the main thread takes it; meanwhile
     // the step neither requests nor releases.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     for (int i = 0; i < 5; ++i) streamer().Nachlader();
-    EXPECT_EQ(world.stream_state, 1);
+    EXPECT_EQ(streamer().stream_state, StreamState::decoding);
     EXPECT_EQ(streamer().stream_texture, 0);
     EXPECT_EQ(platform.caption(), "0|o1");
     EXPECT_FALSE(world.texturen[0]->active);
 
     ASSERT_TRUE(wait_hand_over());
-    EXPECT_EQ(world.stream_state, 2);
+    EXPECT_EQ(streamer().stream_state, StreamState::picture_ready);
     EXPECT_EQ(streamer().stream_width, 8);
     EXPECT_EQ(streamer().stream_height, 8);
     EXPECT_EQ(streamer().stream_pixels.size(), 64u);
@@ -62,7 +62,7 @@ TEST_F(RequestTest, OneRequestAtATimeAndUploadStartsTheNext) {
     streamer().Nachlader();
     EXPECT_TRUE(world.texturen[0]->active);
     EXPECT_NE(world.texturen[0]->tex[0], 0u);
-    EXPECT_EQ(world.stream_state, 1);
+    EXPECT_EQ(streamer().stream_state, StreamState::decoding);
     EXPECT_EQ(streamer().stream_texture, 1);
     EXPECT_EQ(platform.caption(), "1|o2");
     ASSERT_TRUE(wait_hand_over());
@@ -86,7 +86,7 @@ TEST_F(RequestTest, WithoutPackTheStepDoesNothing) {
     for (int i = 0; i < 10; ++i) streamer().Nachlader();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(platform.run_pending_calls(), 0);
-    EXPECT_EQ(world.stream_state, 0);
+    EXPECT_EQ(streamer().stream_state, StreamState::idle);
     EXPECT_EQ(platform.caption(), "Umo Runtime");
     EXPECT_FALSE(world.texturen[0]->active);
 }
@@ -174,14 +174,14 @@ TEST_P(DecodeFailureTest, FailedTextureIsSkippedAndStreamingGoesOn) {
     }
 
     EXPECT_EQ(stream_until_idle(), (std::vector<int32_t>{0, 1, 2}));
-    EXPECT_EQ(world.stream_state, 0);
+    EXPECT_EQ(streamer().stream_state, StreamState::idle);
     for (int t = 0; t < 3; ++t) {
         EXPECT_EQ(world.texturen[t]->active, GetParam().active[t]) << t;
         EXPECT_EQ(streamer().failed(t), !GetParam().active[t]) << t;
     }
     // A failed texture is not asked for again.
     EXPECT_TRUE(stream_until_idle().empty());
-    EXPECT_EQ(world.stream_state, 0);
+    EXPECT_EQ(streamer().stream_state, StreamState::idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(

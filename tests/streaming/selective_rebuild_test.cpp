@@ -87,7 +87,6 @@ TObjekt& add_square(World& w, int32_t sector, int32_t texture) {
     o.flache = {Face{Corner{1, 0, 0}, Corner{2, 1000, 0}, Corner{3, 1000, 1000}},
                 Face{Corner{1, 0, 0}, Corner{3, 1000, 1000}, Corner{4, 0, 1000}}};
     o.flachnormals = {{0, 0, 1}, {0, 0, 1}};
-    w.max_sector = std::max(w.max_sector, sector);
     return o;
 }
 
@@ -138,6 +137,7 @@ class SelectiveRebuildTest : public StreamTest {
         for (World* w : {&world, &plain}) {
             for (const Piece& p : kLevel) {
                 TObjekt& o = add_square(*w, p.sector, p.set);
+                max_sector = std::max(max_sector, p.sector);
                 o.light = p.lit;
                 o.listed = p.listed;
                 if (o.listed) compile_display_list(w == &world ? orender : plain_render, o);
@@ -145,7 +145,6 @@ class SelectiveRebuildTest : public StreamTest {
             w->add_animation().objekt = w->objekte[kAnimated]->name;
             add_game_animation(*w, w->objekte[kBent]->name);
             w->have_texture_pack = true;
-            w->stream_state = 0;
         }
         write_pack();
         set_gl_state(world);
@@ -186,7 +185,7 @@ class SelectiveRebuildTest : public StreamTest {
     // One streaming step in both worlds: the streamer's in the one, the plain
     // rebuilds with the same texture names in the other.
     void step() {
-        const bool uploading = world.stream_state == 2;
+        const bool uploading = streamer().stream_state == StreamState::picture_ready;
         const int32_t set = streamer().stream_texture;
         const int32_t sector = streamer().stream_sector;
         std::vector<bool> was_active;
@@ -212,10 +211,10 @@ class SelectiveRebuildTest : public StreamTest {
         world.current_sector = plain.current_sector = sector;
         for (int i = 0; i < 50; ++i) {
             step();
-            if (world.stream_state == 0) break;
+            if (streamer().stream_state == StreamState::idle) break;
             ASSERT_TRUE(wait_hand_over());
         }
-        ASSERT_EQ(world.stream_state, 0);
+        ASSERT_EQ(streamer().stream_state, StreamState::idle);
         step();  // nothing more to stream
     }
 

@@ -25,11 +25,12 @@ TEST_F(ShutdownTest, EndingWhileTheThreadDecodes) {
     entries[0] = noisy_jpeg(2048);
     write_pack();
     streamer().Nachlader();
-    ASSERT_EQ(world.stream_state, 1);
+    ASSERT_EQ(streamer().stream_state, StreamState::decoding);
+    const int ran = platform.calls_run;
     destroy_streamer();
     // Nothing is left queued that would reach the streamer.
     EXPECT_EQ(platform.run_pending_calls(), 0);
-    EXPECT_EQ(world.stream_state, 1);
+    EXPECT_EQ(platform.calls_run, ran);  // no hand-over ran: the state stayed decoding
 }
 
 TEST_F(ShutdownTest, EndingWhileTheThreadWaitsForItsHandOver) {
@@ -37,11 +38,14 @@ TEST_F(ShutdownTest, EndingWhileTheThreadWaitsForItsHandOver) {
     write_pack();
     streamer().Nachlader();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const StreamState before = streamer().stream_state;
+    const int ran = platform.calls_run;
     destroy_streamer();
     // The window was closed to let the thread go.
     EXPECT_TRUE(platform.terminating());
     EXPECT_EQ(platform.run_pending_calls(), 0);
-    EXPECT_EQ(world.stream_state, 1);
+    EXPECT_EQ(before, StreamState::decoding);
+    EXPECT_EQ(platform.calls_run, ran);  // no hand-over ran: the state stayed decoding
 }
 
 TEST_F(ShutdownTest, WindowClosedBeforeTheHandOver) {
@@ -52,8 +56,11 @@ TEST_F(ShutdownTest, WindowClosedBeforeTheHandOver) {
     platform.close_window();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(platform.run_pending_calls(), 0);
+    const StreamState before = streamer().stream_state;
+    const int ran = platform.calls_run;
     destroy_streamer();
-    EXPECT_EQ(world.stream_state, 1);
+    EXPECT_EQ(before, StreamState::decoding);
+    EXPECT_EQ(platform.calls_run, ran);  // no hand-over ran: the state stayed decoding
     EXPECT_FALSE(world.texturen[0]->active);
 }
 

@@ -39,7 +39,6 @@ uint32_t texture_bound_by(uint32_t list) {
 
 StreamTest::StreamTest() {
     world.add_objekt().name = "player";
-    world.stream_state = 0;
 }
 
 StreamTest::~StreamTest() {
@@ -60,7 +59,7 @@ TObjekt& StreamTest::add_object(int32_t sector, int32_t texture, bool wall) {
     o.texture = texture;
     o.wall = wall;
     o.name = "o" + std::to_string(world.objekte.size() - 1);
-    world.max_sector = std::max(world.max_sector, sector);
+    max_sector = std::max(max_sector, sector);
     return o;
 }
 
@@ -81,8 +80,10 @@ void StreamTest::compile_lists() {
 
 TextureStreamer& StreamTest::streamer(int32_t ob_l) {
     if (!streamer_) {
-        const int32_t end = ob_l < 0 ? static_cast<int32_t>(world.objekte.size()) : ob_l;
-        streamer_ = std::make_unique<TextureStreamer>(world, platform, orender, dir.path(), end);
+        world.ob_l = ob_l < 0 ? static_cast<int32_t>(world.objekte.size()) : ob_l;
+        streamer_ =
+            std::make_unique<TextureStreamer>(world, platform, orender, dir.path(), max_sector);
+        streamer_->stream_state = StreamState::idle;  // as start-up leaves it
     }
     return *streamer_;
 }
@@ -100,7 +101,7 @@ std::vector<int32_t> StreamTest::stream_until_idle(int max_steps) {
     std::vector<int32_t> requested;
     for (int i = 0; i < max_steps; ++i) {
         streamer().Nachlader();
-        if (world.stream_state != 1) break;
+        if (streamer().stream_state != StreamState::decoding) break;
         requested.push_back(streamer().stream_texture);
         captions.push_back(platform.caption());
         if (!wait_hand_over()) {

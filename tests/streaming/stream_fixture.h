@@ -49,7 +49,7 @@ class StreamTest : public ::testing::Test {
     void compile_lists();
 
     // The streamer; made on first use for the level's objects 1 .. ob_l - 1
-    // (all objects when ob_l is negative).
+    // (all objects when ob_l is negative) and its sectors 0 .. max_sector.
     TextureStreamer& streamer(int32_t ob_l = -1);
     void destroy_streamer() { streamer_.reset(); }
     // Runs the hand-over the decoding thread asks for; false after 10 s.
@@ -58,6 +58,8 @@ class StreamTest : public ::testing::Test {
     // returns the textures requested, in order.
     std::vector<int32_t> stream_until_idle(int max_steps = 200);
 
+    // The level's highest sector, as its file would give it: add_object keeps it.
+    int32_t max_sector = 0;
     GlTestContext gl;
     FakePlatform platform;
     World world;

@@ -37,7 +37,7 @@ class StreamStepEqualityTest : public StreamTest {
     PlainStep plain_step(int32_t level_end, std::vector<bool> active) const {
         PlainStep p;
         const int64_t first = std::max<int64_t>(0, int64_t{world.current_sector} - 2);
-        const int64_t last = std::min<int64_t>(world.max_sector, int64_t{world.current_sector} + 2);
+        const int64_t last = std::min<int64_t>(max_sector, int64_t{world.current_sector} + 2);
         for (int64_t s = first; s <= last; ++s) {
             for (int32_t i = 1; i < level_end; ++i) {
                 const TObjekt& o = *world.objekte[static_cast<size_t>(i)];
@@ -57,7 +57,7 @@ class StreamStepEqualityTest : public StreamTest {
         }
         for (int32_t i = 1; i < level_end; ++i) {
             const TObjekt& o = *world.objekte[static_cast<size_t>(i)];
-            if (o.sector < 0 || o.sector > world.max_sector || in_window(o.sector)) continue;
+            if (o.sector < 0 || o.sector > max_sector || in_window(o.sector)) continue;
             if (!streamed(o.texture)) continue;
             const auto t = static_cast<size_t>(o.texture);
             if (!active[t] || needed[t]) continue;
@@ -94,7 +94,7 @@ TEST_F(StreamStepEqualityTest, RequestsAndReleasesWhatThePlainLoopsDo) {
         for (int k = 0; k < objects; ++k) {
             add_object(pick(-1, kMaxSector + 1), pick(-1, sets), chance(0.15));
         }
-        world.max_sector = kMaxSector;
+        max_sector = kMaxSector;
         world.current_sector = pick(0, kMaxSector);
         write_pack();
         compile_lists();
@@ -116,14 +116,14 @@ TEST_F(StreamStepEqualityTest, RequestsAndReleasesWhatThePlainLoopsDo) {
             }
             if (chance(0.03) && world.objekte.size() < static_cast<size_t>(ob_l)) {
                 add_object(pick(0, kMaxSector), pick(0, sets - 1));  // without a list
-                world.max_sector = kMaxSector;
+                max_sector = kMaxSector;
             }
 
             const auto level_end =
                 static_cast<int32_t>(std::min<size_t>(ob_l, world.objekte.size()));
             std::vector<bool> active;
             for (const auto& t : world.texturen) active.push_back(t->active);
-            const bool uploads = world.stream_state == 2;
+            const bool uploads = streamer().stream_state == StreamState::picture_ready;
             if (uploads) active[static_cast<size_t>(s.stream_texture)] = true;
             const PlainStep plain = plain_step(level_end, active);
             for (const int32_t t : plain.released) active[static_cast<size_t>(t)] = false;
@@ -144,12 +144,12 @@ TEST_F(StreamStepEqualityTest, RequestsAndReleasesWhatThePlainLoopsDo) {
 
             if (plain.requested >= 0) {
                 ++requests;
-                ASSERT_EQ(world.stream_state, 1);
+                ASSERT_EQ(streamer().stream_state, StreamState::decoding);
                 EXPECT_EQ(s.stream_texture, plain.requested);
                 EXPECT_EQ(s.stream_sector, plain.sector);
                 ASSERT_TRUE(wait_hand_over());
             } else {
-                ASSERT_EQ(world.stream_state, 0);
+                ASSERT_EQ(streamer().stream_state, StreamState::idle);
                 releases += !plain.released.empty();
                 quiet += plain.released.empty();
             }

@@ -61,7 +61,7 @@ TEST_F(WindowEdgesTest, ReleasesOnlyInAStepThatRequestedNothing) {
     for (const int32_t set : sets) loaded(set);
     world.texturen[static_cast<size_t>(sets[2])]->active = false;
     streamer().Nachlader();
-    EXPECT_EQ(world.stream_state, 1);
+    EXPECT_EQ(streamer().stream_state, StreamState::decoding);
     EXPECT_TRUE(active(0));
     EXPECT_TRUE(active(4));
     ASSERT_TRUE(wait_hand_over());
