@@ -22,26 +22,26 @@ namespace umo {
 // The scene: every registry and the global game state. Records are owned and
 // keep their addresses while a registry grows.
 struct World {
-    std::vector<std::unique_ptr<TObjekt>> objekte;
-    std::vector<std::unique_ptr<TTexture>> texturen;
-    std::vector<std::unique_ptr<TLicht>> lichter;
-    std::unique_ptr<TLicht> main_light;
-    std::vector<std::unique_ptr<TAnimation>> animationen;
-    std::vector<std::unique_ptr<TAnimation>> game_animationen;
-    std::vector<std::unique_ptr<TALSound>> sounds;
-    std::vector<std::unique_ptr<TSkript>> skripte;
-    std::vector<std::unique_ptr<TFogger>> foggers;
-    std::vector<std::unique_ptr<TLine>> lines;
+    std::vector<std::unique_ptr<TObjekt>> objekte;              // [0] the player, then the level's
+    std::vector<std::unique_ptr<TTexture>> texturen;            // the materials (TObjekt::texture)
+    std::vector<std::unique_ptr<TLicht>> lichter;               // the lights; the first 5 lit
+    std::unique_ptr<TLicht> main_light;                         // the light the file stores last
+    std::vector<std::unique_ptr<TAnimation>> animationen;       // the level's; scripts start them
+    std::vector<std::unique_ptr<TAnimation>> game_animationen;  // the zombies' (game module)
+    std::vector<std::unique_ptr<TALSound>> sounds;              // the level's; scripts play them
+    std::vector<std::unique_ptr<TSkript>> skripte;              // [0] once at start, [1] each frame
+    std::vector<std::unique_ptr<TFogger>> foggers;              // fog volumes blended by distance
+    std::vector<std::unique_ptr<TLine>> lines;                  // line sets drawn after the objects
 
-    std::array<double, 3> clear_color{};
-    bool game_running = false;
-    bool have_texture_pack = false;
-    int32_t screen_w = 0;
+    std::array<double, 3> clear_color{};  // background red, green, blue, 0..1
+    bool game_running = false;            // start-up has finished and frames run
+    bool have_texture_pack = false;       // textures.ums lies beside the program
+    int32_t screen_w = 0;                 // the window's size (pixels)
     int32_t screen_h = 0;
-    int32_t life = 100;
-    int32_t ammo = 60;
-    int32_t magazine = 12;
-    int32_t current_sector = 0;
+    int32_t life = 100;          // the player's life, 0..100; the game module stops at 0
+    int32_t ammo = 60;           // rounds in reserve
+    int32_t magazine = 12;       // rounds in the revolver's drum
+    int32_t current_sector = 0;  // sector of the ground under the player
     // ob_l: the end of the level's own objects, objekte[1 .. ob_l - 1]; the
     // game module appends its records from there. Negative until it does:
     // then every object is the level's.

@@ -19,7 +19,7 @@ class TCompiler {
     TCompiler(World& world, Platform& platform, TORender& orender, AudioDevice& audio,
               const std::string& program_dir);
 
-    std::vector<std::string> messages;
+    std::vector<std::string> messages;  // the lines of messages.txt, shown by index
     // The flag a block's conditions set; actions run only while it holds.
     bool cond_flag = false;
 
