@@ -100,6 +100,7 @@ own_folders() {
     umo_writers) echo writers=tools/writers ;;
     umo_tools) echo @files=tools json=tools/json ;;
     umo_demo) echo demo=tools/demo ;;
+    umo_demo_command) echo commands=tools/commands ;;
     umo_tool_commands) echo commands=tools/commands check=tools/check pack=tools/pack ;;
     umo_test_support | umo_test_gl) echo support=tests/support ;;
     umo_bench_support) echo common=bench/common ;;
@@ -165,6 +166,7 @@ target_of() {
     tools/writers/*) target="umo_writers" ;;
     tools/main.cpp) target="umo-tool" ;;
     tools/demo/*) target="umo_demo" ;;
+    tools/commands/demo_command.cpp) target="umo_demo_command" ;;
     tools/commands/* | tools/check/* | tools/pack/*) target="umo_tool_commands" ;;
     tools/json/*) target="umo_tools" ;;
     tools/*/*) ;;  # no target builds another folder

@@ -6,6 +6,7 @@
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "support/error_of.h"
 #include "support/temp_dir.h"
 #include "writers/binary_writer.h"
 
@@ -47,14 +48,7 @@ uint32_t le32_of(const std::vector<uint8_t>& b, size_t at) {
            uint32_t{b[at + 3]} << 24;
 }
 
-std::string error_of(auto&& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "no error";
-}
+using test::error_of;
 
 // Every test runs on a file and on the same bytes in memory.
 class Reader : public ::testing::TestWithParam<bool> {

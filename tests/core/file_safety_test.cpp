@@ -12,6 +12,7 @@
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/file_output.h"
+#include "support/error_of.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -21,14 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string error_of(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
+using test::error_of;
 
 std::vector<uint8_t> bytes(const std::string& s) {
     return {s.begin(), s.end()};

@@ -12,6 +12,7 @@
 #include "platform/input_record.h"
 #include "platform/recording_platform.h"
 #include "platform/replay_platform.h"
+#include "support/error_of.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -19,14 +20,7 @@ namespace umo {
 
 namespace {
 
-std::string error_of(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
+using test::error_of;
 
 std::string temp_record(const std::string& name) {
     static const test::TempDir dir("umo-input");

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "core/error.h"
 #include "render/image/material_file.h"
 #include "render/image/texture_pack.h"
 #include "scene/texture.h"
+#include "support/error_of.h"
 #include "support/temp_dir.h"
 #include "writers/image_writers.h"
 
@@ -38,12 +38,7 @@ TEST(PackEdges, AnEmptyLastEntryIsFoundAndNoSlotPastTheThird) {
 // stream: the picture fails, not the header; three bytes fail the header.
 TEST(MaterialEdges, FourBytesAreAHeaderWithAnEmptyPicture) {
     const auto error_of = [](const std::vector<uint8_t>& file) {
-        try {
-            decode_material(file, "m.utex");
-        } catch (const Error& e) {
-            return std::string(e.what());
-        }
-        return std::string();
+        return test::error_of([&] { decode_material(file, "m.utex"); });
     };
     EXPECT_EQ(error_of({1, 2, 3}), "\"m.utex\" ends at offset 3 while reading the material header");
     const std::string four = error_of({1, 2, 3, 4});

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/binary_reader.h"
-#include "core/error.h"
 #include "core/random.h"
 #include "scene/animation.h"
 #include "scene/game_file.h"
 #include "scene/objekt.h"
+#include "support/error_of.h"
 #include "writers/binary_writer.h"
 
 namespace umo {
@@ -103,7 +103,7 @@ enum class Reader { game, object, animation };
 std::string error_of(Reader reader, const std::vector<uint8_t>& bytes) {
     BinaryReader in(bytes.data(), bytes.size(), "f");
     Random random(1);
-    try {
+    return test::error_of([&] {
         switch (reader) {
             case Reader::game:
                 read_game_file(in, random);
@@ -115,10 +115,7 @@ std::string error_of(Reader reader, const std::vector<uint8_t>& bytes) {
                 TAnimation(random).load(in);
                 break;
         }
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
+    });
 }
 
 struct Case {

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "core/error.h"
 #include "scene/game_file.h"
 #include "scene_fixtures.h"
+#include "support/error_of.h"
 #include "writers/binary_writer.h"
 #include "writers/level_writers.h"
 
@@ -21,12 +21,7 @@ GameFile round_trip(const GameFile& g, const test::TempDir& dir) {
 
 std::string error_of(const std::string& path) {
     Random random(1);
-    try {
-        read_game_file(path, random);
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
+    return test::error_of([&] { read_game_file(path, random); });
 }
 
 }  // namespace

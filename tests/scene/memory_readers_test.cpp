@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/binary_reader.h"
-#include "core/error.h"
 #include "core/file_io.h"
 #include "core/text.h"
 #include "scene/game_file.h"
 #include "scene_fixtures.h"
+#include "support/error_of.h"
 #include "writers/level_writers.h"
 
 namespace umo {
@@ -17,14 +17,7 @@ std::vector<uint8_t> bytes_of(const std::string& s) {
     return {s.begin(), s.end()};
 }
 
-std::string error_of(auto&& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "no error";
-}
+using test::error_of;
 
 TEST(MemoryReaders, GameFileFromMemoryMatchesTheFileAndNamesTheSource) {
     test::TempDir dir;

@@ -6,18 +6,14 @@
 
 #include "core/error.h"
 #include "json/json_io.h"
+#include "support/error_of.h"
 
 namespace umo {
 
 namespace {
 
 std::string error_of(const std::string& json) {
-    try {
-        parse_json(json);
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
+    return test::error_of([&] { parse_json(json); });
 }
 
 std::string text(const Json& j) {

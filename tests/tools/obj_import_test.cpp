@@ -6,6 +6,7 @@
 
 #include "core/error.h"
 #include "obj_import.h"
+#include "support/error_of.h"
 
 namespace umo {
 
@@ -19,12 +20,7 @@ ObjImport import_text(const std::string& text, const ObjPlacement& placement = {
 }
 
 std::string error_of(const std::string& text, const ObjPlacement& placement = {}) {
-    try {
-        import_text(text, placement);
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "no error";
+    return test::error_of([&] { import_text(text, placement); });
 }
 
 void expect_near(const realo& got, const realo& want, const std::string& what) {
