@@ -61,7 +61,9 @@ TEST(CheckPlay, WhatTheRuntimeIgnoresOrCannotRunIsReported) {
     const std::string gate = "game.umg: error: animationen[5] \"Tor.Oeffnen\": ";
     const Case cases[] = {
         {"an animation's target misspelt",
-         [](const fs::path& d) { level(d, [](GameFile& g) { animation(g, "Tor.Oeffnen").objekt = "tor"; }); },
+         [](const fs::path& d) {
+             level(d, [](GameFile& g) { animation(g, "Tor.Oeffnen").objekt = "tor"; });
+         },
          1,
          {gate + "objekt \"tor\" names no object and no light (names are exact: objekte["}},
         {"keys that rise",
@@ -98,7 +100,9 @@ TEST(CheckPlay, WhatTheRuntimeIgnoresOrCannotRunIsReported) {
          1,
          {gate + "pos has 1 entries for 2 keys: the keys from keys[1] on do not play"}},
         {"an art that moves no object",
-         [](const fs::path& d) { level(d, [](GameFile& g) { animation(g, "Tor.Oeffnen").art = 3; }); },
+         [](const fs::path& d) {
+             level(d, [](GameFile& g) { animation(g, "Tor.Oeffnen").art = 3; });
+         },
          1,
          {gate + "art 3 moves no object, only lights"}},
         {"a last key above 0",

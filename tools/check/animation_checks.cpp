@@ -23,12 +23,14 @@ Targets targets_of(const GameFile& g, const std::string& name) {
     Targets t;
     const std::string folded = lower(name);
     for (size_t i = 0; i < g.objekte.size(); ++i) {
-        if (g.objekte[i]->name == name) ++t.objects;
+        if (g.objekte[i]->name == name)
+            ++t.objects;
         else if (t.near_miss.empty() && lower(g.objekte[i]->name) == folded)
             t.near_miss = "objekte[" + std::to_string(i) + "] is \"" + g.objekte[i]->name + "\"";
     }
     for (size_t i = 0; i < g.lichter.size(); ++i) {
-        if (g.lichter[i]->name == name) ++t.lights;
+        if (g.lichter[i]->name == name)
+            ++t.lights;
         else if (t.near_miss.empty() && lower(g.lichter[i]->name) == folded)
             t.near_miss = "lichter[" + std::to_string(i) + "] is \"" + g.lichter[i]->name + "\"";
     }
@@ -81,14 +83,14 @@ class AnimationCheck {
     bool keys_play() {
         const auto& keys = a_.keys;
         if (keys.size() < 2) {
-            error("it has " + std::to_string(keys.size()) +
-                  (keys.size() == 1 ? " key" : " keys") +
+            error("it has " + std::to_string(keys.size()) + (keys.size() == 1 ? " key" : " keys") +
                   ": at least two are needed, and nothing moves");
             return false;
         }
         if (keys[0] <= 0) {
-            error(key(0) + " is the length of one pass: every pass is over at once and nothing "
-                           "moves; the keys must fall from the length to 0");
+            error(key(0) +
+                  " is the length of one pass: every pass is over at once and nothing "
+                  "moves; the keys must fall from the length to 0");
             return false;
         }
         for (size_t i = 0; i + 1 < keys.size(); ++i) {
@@ -101,9 +103,8 @@ class AnimationCheck {
             }
         }
         if (keys.back() > 0) {
-            warning("the last key is " + std::to_string(keys.back()) +
-                    ", not 0: for the first " + std::to_string(keys.back()) +
-                    " ms of each pass nothing moves");
+            warning("the last key is " + std::to_string(keys.back()) + ", not 0: for the first " +
+                    std::to_string(keys.back()) + " ms of each pass nothing moves");
         }
         return true;
     }
@@ -129,9 +130,9 @@ class AnimationCheck {
         }
         for (size_t i = 0; i < a_.punkte.size(); ++i) {
             if (a_.punkte[i].size() >= points) continue;
-            error("punkte[" + std::to_string(i) + "] holds " +
-                  std::to_string(a_.punkte[i].size()) + " points where objekt \"" + a_.objekt +
-                  "\" has " + std::to_string(points) + ": the segments with this key do not play");
+            error("punkte[" + std::to_string(i) + "] holds " + std::to_string(a_.punkte[i].size()) +
+                  " points where objekt \"" + a_.objekt + "\" has " + std::to_string(points) +
+                  ": the segments with this key do not play");
         }
     }
 

@@ -83,8 +83,7 @@ bool has_points(const TObjekt& o) {
 }
 
 Box own_box(const TObjekt& o) {
-    Box b{o.punkte[0].x, o.punkte[0].y, o.punkte[0].z, o.punkte[0].x, o.punkte[0].y,
-          o.punkte[0].z};
+    Box b{o.punkte[0].x, o.punkte[0].y, o.punkte[0].z, o.punkte[0].x, o.punkte[0].y, o.punkte[0].z};
     for (const realo& p : o.punkte) b.add({{p.x, p.y, p.z}, {p.x, p.y, p.z}});
     return b;
 }
@@ -141,13 +140,13 @@ void check_object_places(const GameFile& g, const std::string& level, CheckRepor
                            "never seen: its " + bounds_text(b) + " lie " + number(away) +
                                " units from the nearest place the player can stand (the "
                                "ground's " +
-                               bounds_text(reach) + "), and the view reaches " +
-                               number(kFarPlane));
+                               bounds_text(reach) + "), and the view reaches " + number(kFarPlane));
         } else if (ground_size > 0 && largest_extent(b) > kLargerThanGround * ground_size) {
             report.warning(level, object_name(g, i),
                            "far larger than the level: its " + bounds_text(b) + " span " +
                                number(largest_extent(b)) + " units, the ground's " +
-                               number(ground_size) + " (scale its points, as import-obj "
+                               number(ground_size) +
+                               " (scale its points, as import-obj "
                                "--scale or \"scale\" beside \"mesh\" do)");
         }
     }
