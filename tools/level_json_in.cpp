@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <type_traits>
 
 #include "core/error.h"
 #include "core/paths.h"
 #include "core/random.h"
 #include "level_json.h"
 #include "mesh_file.h"
+#include "record_refs.h"
 #include "scene/record_layouts.h"
 #include "script_json.h"
 
@@ -142,6 +144,34 @@ void expect_table_fields(const JsonIn& j, const Table& table) {
     j.expect_fields({}, keys);
 }
 
+// An object's material and parent given by name, taken once every record
+// they may name has been read.
+class References {
+  public:
+    // Keeps field key of j for later when it names a record by name.
+    bool defer(const JsonIn& j, std::string_view key, int32_t& target) {
+        if ((key != "texture" && key != "parent") || !j.has(key)) return false;
+        const JsonIn field = j.field(key);
+        if (field.value().is_number()) return false;
+        refs_.push_back({field, &target, key == "parent"});
+        return true;
+    }
+    void resolve(const GameFile& g, std::vector<std::string>* notes) const {
+        const Registry materials = material_registry(g);
+        const Registry objects = object_registry(g);
+        for (const Ref& r : refs_)
+            *r.target = record_from_json(r.at, r.parent ? objects : materials, notes);
+    }
+
+  private:
+    struct Ref {
+        JsonIn at;
+        int32_t* target;
+        bool parent;
+    };
+    std::vector<Ref> refs_;
+};
+
 // Whether a record may leave a field out, which then keeps the record's default.
 using Optional = bool (*)(std::string_view key);
 bool none_optional(std::string_view) {
@@ -153,11 +183,15 @@ bool none_optional(std::string_view) {
 // others dump shows are allowed and ignored.
 template <class R, class Table>
 void read_record(const JsonIn& j, R& r, const Table& table, Missing& missing,
-                 const ValueFromJson& value = {}, Optional optional = none_optional) {
+                 const ValueFromJson& value = {}, Optional optional = none_optional,
+                 References* refs = nullptr) {
     expect_table_fields(j, table);
     for_each_json_field(table, [&](const auto& f) {
         using F = std::remove_cvref_t<decltype(f)>;
         if constexpr (F::in_file) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(r.*f.member)>, int32_t>) {
+                if (refs && refs->defer(j, f.key, r.*f.member)) return;
+            }
             if (optional(f.key) ? j.has(f.key) : missing.has(j, f.key))
                 value(j.field(f.key), r.*f.member, typename F::Storage{});
         }
@@ -199,7 +233,7 @@ std::string mesh_file_path(const std::string& folder, const std::string& stored)
 // An object whose mesh comes from a file beside the JSON; everything else is
 // the JSON's. scale multiplies the mesh's points, the one place it is applied.
 std::unique_ptr<TObjekt> mesh_objekt(const JsonIn& j, Random& random, const JsonContext& context,
-                                     Missing& missing) {
+                                     Missing& missing, References& refs) {
     std::vector<std::string_view> known;
     for_each_mesh_objekt_field([&](const auto& f) { known.push_back(f.key); });
     j.expect_fields({"mesh", "scale"}, known);
@@ -216,6 +250,9 @@ std::unique_ptr<TObjekt> mesh_objekt(const JsonIn& j, Random& random, const Json
     const ValueFromJson value;
     for_each_mesh_objekt_field([&](const auto& f) {
         using F = std::remove_cvref_t<decltype(f)>;
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype((*o).*f.member)>, int32_t>) {
+            if (refs.defer(j, f.key, (*o).*f.member)) return;
+        }
         if (optional_in_objekt(f.key) ? j.has(f.key) : missing.has(j, f.key))
             value(j.field(f.key), (*o).*f.member, typename F::Storage{});
     });
@@ -223,10 +260,10 @@ std::unique_ptr<TObjekt> mesh_objekt(const JsonIn& j, Random& random, const Json
 }
 
 std::unique_ptr<TObjekt> objekt(const JsonIn& j, Random& random, const JsonContext& context,
-                                Missing& missing) {
-    if (j.has("mesh")) return mesh_objekt(j, random, context, missing);
+                                Missing& missing, References& refs) {
+    if (j.has("mesh")) return mesh_objekt(j, random, context, missing, refs);
     auto o = std::make_unique<TObjekt>(random);
-    read_record(j, *o, kObjektFields, missing, {}, optional_in_objekt);
+    read_record(j, *o, kObjektFields, missing, {}, optional_in_objekt, &refs);
     return o;
 }
 
@@ -277,8 +314,9 @@ GameFile game_file_from_json(const JsonIn& j, Random& random, const JsonContext&
     Missing missing;
     GameFile g;
     if (missing.has(j, "clear_color")) g.clear_color = reals<3>(j.field("clear_color"));
+    References refs;
     g.objekte = list<std::unique_ptr<TObjekt>>(j, "objekte", missing, [&](const JsonIn& o) {
-        return objekt(o, random, context, missing);
+        return objekt(o, random, context, missing, refs);
     });
     if (j.has("objekte") && g.objekte.empty())
         j.field("objekte").fail("at least the player object");
@@ -301,7 +339,7 @@ GameFile game_file_from_json(const JsonIn& j, Random& random, const JsonContext&
             return record<TSkript>(s, kSkriptFields, missing, by_name);
         });
     } catch (const Error&) {
-        // A name the scripts miss may be a record's missing field.
+        // A name that names nothing may be a record's missing field.
         missing.fail_if_any();
         throw;
     }
@@ -311,6 +349,12 @@ GameFile game_file_from_json(const JsonIn& j, Random& random, const JsonContext&
     g.lines = list<std::unique_ptr<TLine>>(j, "lines", missing, [&](const JsonIn& l) {
         return record<TLine>(l, kLineFields, missing);
     });
+    try {
+        refs.resolve(g, context.notes);
+    } catch (const Error&) {
+        missing.fail_if_any();
+        throw;
+    }
     missing.fail_if_any();
     return g;
 }

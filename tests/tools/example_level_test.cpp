@@ -18,7 +18,8 @@ std::string walk_record() {
     uint32_t tick = 5000;
     for (int frame = 0; frame < 420; ++frame) {
         tick += frame % 3 == 0 ? 17 : 16;
-        text += "frame " + std::to_string(tick) + (frame >= 10 && frame < 400 ? " W printed:W" : "");
+        text +=
+            "frame " + std::to_string(tick) + (frame >= 10 && frame < 400 ? " W printed:W" : "");
         text += "\n";
     }
     return text;
