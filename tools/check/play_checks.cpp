@@ -83,7 +83,8 @@ bool has_points(const TObjekt& o) {
 }
 
 Box own_box(const TObjekt& o) {
-    Box b{o.punkte[0].x, o.punkte[0].y, o.punkte[0].z, o.punkte[0].x, o.punkte[0].y, o.punkte[0].z};
+    const realo& p0 = o.punkte[0];
+    Box b{{p0.x, p0.y, p0.z}, {p0.x, p0.y, p0.z}};
     for (const realo& p : o.punkte) b.add({{p.x, p.y, p.z}, {p.x, p.y, p.z}});
     return b;
 }
