@@ -154,6 +154,16 @@ TEST(CheckPlay, WhatTheRuntimeIgnoresOrCannotRunIsReported) {
          },
          0,
          {"game.umg: warning: objekte["}},
+        {"an object of very many faces",
+         [](const fs::path& d) {
+             level(d, [](GameFile& g) {
+                 TObjekt& o = *g.objekte[free_object(g)];
+                 o.flache.resize(50001, o.flache[0]);
+                 o.flachnormals.clear();
+             });
+         },
+         0,
+         {"game.umg: warning: objekte["}},
         {"an object without a material",
          [](const fs::path& d) {
              level(d, [](GameFile& g) {
@@ -195,6 +205,17 @@ TEST(CheckPlay, AnObjectsPlaceIsToldWithItsBounds) {
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("and the view reaches 3000\n"), std::string::npos) << r.out;
+
+    edit_level(dir.path(), [](GameFile& g) {
+        TObjekt& o = *g.objekte[free_object(g)];
+        o.pos = {2, 0, 1, 0, 0, 0};
+        o.flache.resize(60000, o.flache[0]);
+    });
+    const ToolResult many = tool({"check", dir.path().string()});
+    EXPECT_NE(many.out.find(": 60000 faces, more than 50000: drawn on a software renderer, it "
+                            "alone lowers the frame rate (its bounds x 2..3, y 0..2, z 1..4)\n"),
+              std::string::npos)
+        << many.out;
 }
 
 }  // namespace umo::tooltest

@@ -49,8 +49,9 @@ TEST(RecordNames, MaterialsAndParentsFollowTheirNames) {
     // A material and an object inserted in front of those named.
     j["texturen"].insert(j["texturen"].begin(), j["texturen"][1]);
     j["texturen"][0]["name"] = "Apricot";
-    j["objekte"].insert(j["objekte"].begin() + 1,
-                        Json{{"name", "Kiste"}, {"pos", {0, 0, 0, 0, 0, 0}}, {"texture", "Apricot"}});
+    j["objekte"].insert(
+        j["objekte"].begin() + 1,
+        Json{{"name", "Kiste"}, {"pos", {0, 0, 0, 0, 0, 0}}, {"texture", "Apricot"}});
     ToolResult r = build(tmp, j);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find(": warning: objekte[3].texture: \"Holz\" is texturen[2] now, not 1 as "
@@ -69,8 +70,9 @@ TEST(RecordNames, MaterialsAndParentsFollowTheirNames) {
     j["objekte"][3]["parent"] = "Tor";
     r = build(tmp, j);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, tmp.file("level.json") + ": objekte[3].parent: no record of objekte is named "
-                                              "\"Tor\"\n");
+    EXPECT_EQ(r.err, tmp.file("level.json") +
+                         ": objekte[3].parent: no record of objekte is named "
+                         "\"Tor\"\n");
 }
 
 }  // namespace umo::tooltest

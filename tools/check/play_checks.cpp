@@ -150,6 +150,14 @@ void check_object_places(const GameFile& g, const std::string& level, CheckRepor
                                " (scale its points, as import-obj "
                                "--scale or \"scale\" beside \"mesh\" do)");
         }
+        if (o.flache.size() > kManyFaces) {
+            report.warning(level, object_name(g, i),
+                           std::to_string(o.flache.size()) + " faces, more than " +
+                               std::to_string(kManyFaces) +
+                               ": drawn on a software renderer, it alone lowers the frame rate "
+                               "(its " +
+                               bounds_text(b) + ")");
+        }
     }
 }
 
