@@ -45,8 +45,7 @@ World world_of(const GameFile& g) {
 
 // The player's start as the frame loop steps it with no key held: the
 // physics' own ground check, fall and refusal.
-void check_player_start(const GameFile& g, const std::string& level, CheckReport& report) {
-    World w = world_of(g);
+void check_player_start(World& w, const std::string& level, CheckReport& report) {
     TObjekt& player = *w.objekte[0];
     player.altx = player.pos[0];
     player.alty = player.pos[2];
@@ -125,10 +124,10 @@ double largest_extent(const Box& b) {
 // Drawn objects by their bounds as the renderer places them (parents,
 // rotations): beyond the far plane from every place the player can stand,
 // or far larger than the ground.
-void check_object_places(const GameFile& g, const std::string& level, CheckReport& report) {
+void check_object_places(const GameFile& g, const World& w, const std::string& level,
+                         CheckReport& report) {
     Box reach;
     if (!reach_box(g, reach)) return;
-    const World w = world_of(g);
     ParentChain chain;
     const double ground_size = largest_extent(reach);
     for (size_t i = 1; i < w.objekte.size(); ++i) {
@@ -206,9 +205,12 @@ std::string drawn_as(char16_t c) {
 }  // namespace
 
 void check_play(const GameFile& g, const std::string& level, CheckReport& report) {
-    check_player_start(g, level, report);
     check_untextured(g, level, report);
-    check_object_places(g, level, report);
+    // One copy of the level for both: the places first, as the physics
+    // moves the player.
+    World w = world_of(g);
+    check_object_places(g, w, level, report);
+    check_player_start(w, level, report);
 }
 
 void check_message_glyphs(const std::vector<std::string>& lines, const std::string& path,
