@@ -166,7 +166,7 @@ target_of() {
     tools/writers/*) target="umo_writers" ;;
     tools/main.cpp) target="umo-tool" ;;
     tools/demo/*) target="umo_demo" ;;
-    tools/commands/demo_command.cpp) target="umo_demo_command" ;;
+    tools/commands/demo_command.cpp | tools/commands/new_command.cpp) target="umo_demo_command" ;;
     tools/commands/* | tools/check/* | tools/pack/*) target="umo_tool_commands" ;;
     tools/json/*) target="umo_tools" ;;
     tools/*/*) ;;  # no target builds another folder

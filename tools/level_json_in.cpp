@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <type_traits>
 
 #include "core/error.h"
+#include "core/paths.h"
 #include "core/random.h"
 #include "level_json.h"
 #include "mesh_file.h"
+#include "record_refs.h"
 #include "scene/record_layouts.h"
 #include "script_json.h"
 
@@ -111,6 +114,29 @@ struct ValueFromJson {
     }
 };
 
+// The fields a document lacks, gathered as it is read so that build tells
+// them all at once.
+class Missing {
+  public:
+    // Whether j has key; notes it as missing when not.
+    bool has(const JsonIn& j, std::string_view key) {
+        if (j.has(key)) return true;
+        if (!j.value().is_object()) j.fail("an object");
+        paths_.push_back((j.path().empty() ? "" : j.path() + ".") + std::string(key));
+        return false;
+    }
+    // Fails with one line per missing field.
+    void fail_if_any() const {
+        if (paths_.empty()) return;
+        std::string text;
+        for (const std::string& p : paths_) text += (text.empty() ? "" : "\n") + p + ": missing";
+        throw Error(text);
+    }
+
+  private:
+    std::vector<std::string> paths_;
+};
+
 // Fails on a field that is not the table's.
 template <class Table>
 void expect_table_fields(const JsonIn& j, const Table& table) {
@@ -118,24 +144,67 @@ void expect_table_fields(const JsonIn& j, const Table& table) {
     j.expect_fields({}, keys);
 }
 
+// An object's material and parent given by name, taken once every record
+// they may name has been read.
+class References {
+  public:
+    // Keeps field key of j for later when it names a record by name.
+    bool defer(const JsonIn& j, std::string_view key, int32_t& target) {
+        if ((key != "texture" && key != "parent") || !j.has(key)) return false;
+        const JsonIn field = j.field(key);
+        if (field.value().is_number()) return false;
+        refs_.push_back({field, &target, key == "parent"});
+        return true;
+    }
+    void resolve(const GameFile& g, std::vector<std::string>* notes) const {
+        const Registry materials = material_registry(g);
+        const Registry objects = object_registry(g);
+        for (const Ref& r : refs_)
+            *r.target = record_from_json(r.at, r.parent ? objects : materials, notes);
+    }
+
+  private:
+    struct Ref {
+        JsonIn at;
+        int32_t* target;
+        bool parent;
+    };
+    std::vector<Ref> refs_;
+};
+
+// Whether a record may leave a field out, which then keeps the record's default.
+using Optional = bool (*)(std::string_view key);
+bool none_optional(std::string_view) {
+    return false;
+}
+
 // Reads into r every field of a table that the file holds, in the JSON's
-// order; each must be there. The others dump shows are allowed and ignored.
+// order; each must be there unless optional says it may be left out. The
+// others dump shows are allowed and ignored.
 template <class R, class Table>
-void read_record(const JsonIn& j, R& r, const Table& table, const ValueFromJson& value = {}) {
+void read_record(const JsonIn& j, R& r, const Table& table, Missing& missing,
+                 const ValueFromJson& value = {}, Optional optional = none_optional,
+                 References* refs = nullptr) {
     expect_table_fields(j, table);
     for_each_json_field(table, [&](const auto& f) {
         using F = std::remove_cvref_t<decltype(f)>;
-        if constexpr (F::in_file) value(j.field(f.key), r.*f.member, typename F::Storage{});
+        if constexpr (F::in_file) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(r.*f.member)>, int32_t>) {
+                if (refs && refs->defer(j, f.key, r.*f.member)) return;
+            }
+            if (optional(f.key) ? j.has(f.key) : missing.has(j, f.key))
+                value(j.field(f.key), r.*f.member, typename F::Storage{});
+        }
     });
 }
 
-// The fields an object with a mesh file must give; its other fields of the
-// file but the mesh lists may be left out, each the record's default then.
-constexpr std::string_view kMeshObjektNeeds[] = {"pos", "texture", "name"};
+// The fields every object must give; the others may be left out, each the
+// record's default then.
+constexpr std::string_view kObjektNeeds[] = {"pos", "texture", "name"};
 
-bool needed_by_mesh_objekt(std::string_view key) {
-    return std::find(std::begin(kMeshObjektNeeds), std::end(kMeshObjektNeeds), key) !=
-           std::end(kMeshObjektNeeds);
+bool optional_in_objekt(std::string_view key) {
+    return std::find(std::begin(kObjektNeeds), std::end(kObjektNeeds), key) ==
+           std::end(kObjektNeeds);
 }
 
 // The object fields of the file that an object with a mesh file gives: all
@@ -152,9 +221,19 @@ void for_each_mesh_objekt_field(Fn&& fn) {
     });
 }
 
+// A mesh path as the level's own paths are taken: backslashes or slashes,
+// letter case matched where the exact name is missing, relative to the
+// JSON's folder ("..\\models\\boat.obj" is found beside that folder).
+std::string mesh_file_path(const std::string& folder, const std::string& stored) {
+    std::filesystem::path base = std::filesystem::absolute(folder).lexically_normal();
+    if (!base.has_filename()) base = base.parent_path();
+    return resolve_stored_path(base.string(), stored);
+}
+
 // An object whose mesh comes from a file beside the JSON; everything else is
 // the JSON's. scale multiplies the mesh's points, the one place it is applied.
-std::unique_ptr<TObjekt> mesh_objekt(const JsonIn& j, Random& random, const JsonContext& context) {
+std::unique_ptr<TObjekt> mesh_objekt(const JsonIn& j, Random& random, const JsonContext& context,
+                                     Missing& missing, References& refs) {
     std::vector<std::string_view> known;
     for_each_mesh_objekt_field([&](const auto& f) { known.push_back(f.key); });
     j.expect_fields({"mesh", "scale"}, known);
@@ -162,61 +241,65 @@ std::unique_ptr<TObjekt> mesh_objekt(const JsonIn& j, Random& random, const Json
     const double scale = j.has("scale") ? j.field("scale").real() : 1.0;
     if (!(scale > 0) || !std::isfinite(scale)) j.field("scale").fail("a factor greater than 0");
     const JsonIn mesh = j.field("mesh");
-    const std::string file = (std::filesystem::path(context.folder) / mesh.text()).string();
+    const std::string file = mesh_file_path(context.folder, mesh.text());
     try {
         load_mesh_file(file, scale, *o, context.notes);
     } catch (const Error& e) {
         mesh.refuse(e.what());
     }
     const ValueFromJson value;
-    // The needed fields first, so that a missing one is what a bad object
-    // is told about.
-    for (const bool needed : {true, false}) {
-        for_each_mesh_objekt_field([&](const auto& f) {
-            using F = std::remove_cvref_t<decltype(f)>;
-            if (needed_by_mesh_objekt(f.key) != needed || !(needed || j.has(f.key))) return;
+    for_each_mesh_objekt_field([&](const auto& f) {
+        using F = std::remove_cvref_t<decltype(f)>;
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype((*o).*f.member)>, int32_t>) {
+            if (refs.defer(j, f.key, (*o).*f.member)) return;
+        }
+        if (optional_in_objekt(f.key) ? j.has(f.key) : missing.has(j, f.key))
             value(j.field(f.key), (*o).*f.member, typename F::Storage{});
-        });
-    }
+    });
     return o;
 }
 
-std::unique_ptr<TObjekt> objekt(const JsonIn& j, Random& random, const JsonContext& context) {
-    if (j.has("mesh")) return mesh_objekt(j, random, context);
+std::unique_ptr<TObjekt> objekt(const JsonIn& j, Random& random, const JsonContext& context,
+                                Missing& missing, References& refs) {
+    if (j.has("mesh")) return mesh_objekt(j, random, context, missing, refs);
     auto o = std::make_unique<TObjekt>(random);
-    read_record(j, *o, kObjektFields);
+    read_record(j, *o, kObjektFields, missing, {}, optional_in_objekt, &refs);
     return o;
 }
 
-TLicht licht(const JsonIn& j) {
+TLicht licht(const JsonIn& j, Missing& missing) {
     TLicht l;
-    read_record(j, l, kLichtFields);
+    read_record(j, l, kLichtFields, missing);
     return l;
 }
 
 template <class R, class Table>
-std::unique_ptr<R> record(const JsonIn& j, const Table& table, const ValueFromJson& value = {}) {
+std::unique_ptr<R> record(const JsonIn& j, const Table& table, Missing& missing,
+                          const ValueFromJson& value = {}) {
     auto r = std::make_unique<R>();
-    read_record(j, *r, table, value);
+    read_record(j, *r, table, missing, value);
     return r;
 }
 
 template <class R, class Table>
-std::unique_ptr<R> record(const JsonIn& j, Random& random, const Table& table) {
+std::unique_ptr<R> record(const JsonIn& j, Random& random, const Table& table, Missing& missing) {
     auto r = std::make_unique<R>(random);
-    read_record(j, *r, table);
+    read_record(j, *r, table, missing);
     return r;
 }
 
-SoundEntry sound(const JsonIn& j) {
+SoundEntry sound(const JsonIn& j, Missing& missing) {
     SoundEntry e;
-    read_record(j, e, kSoundFields);
+    read_record(j, e, kSoundFields, missing);
     return e;
 }
 
+// The records of a list of the document; none when it is missing.
 template <class T, class F>
-std::vector<T> list(const JsonIn& j, F f) {
+std::vector<T> list(const JsonIn& doc, std::string_view key, Missing& missing, F f) {
     std::vector<T> v;
+    if (!missing.has(doc, key)) return v;
+    const JsonIn j = doc.field(key);
     const size_t n = j.size();
     v.reserve(n);
     for (size_t i = 0; i < n; ++i) v.push_back(f(j[i]));
@@ -228,36 +311,59 @@ std::vector<T> list(const JsonIn& j, F f) {
 GameFile game_file_from_json(const JsonIn& j, Random& random, const JsonContext& context) {
     j.expect_fields({"clear_color", "objekte", "lichter", "main_light", "texturen", "animationen",
                      "skripte", "sounds", "foggers", "lines", "max_sector"});
+    Missing missing;
     GameFile g;
-    g.clear_color = reals<3>(j.field("clear_color"));
-    g.objekte = list<std::unique_ptr<TObjekt>>(
-        j.field("objekte"), [&](const JsonIn& o) { return objekt(o, random, context); });
-    if (g.objekte.empty()) j.field("objekte").fail("at least the player object");
-    g.lichter = list<std::unique_ptr<TLicht>>(
-        j.field("lichter"), [](const JsonIn& l) { return std::make_unique<TLicht>(licht(l)); });
-    g.main_light = licht(j.field("main_light"));
-    g.texturen = list<std::unique_ptr<TTexture>>(
-        j.field("texturen"), [](const JsonIn& t) { return record<TTexture>(t, kTextureFields); });
-    g.animationen = list<std::unique_ptr<TAnimation>>(j.field("animationen"), [&](const JsonIn& a) {
-        return record<TAnimation>(a, random, kAnimationFields);
+    if (missing.has(j, "clear_color")) g.clear_color = reals<3>(j.field("clear_color"));
+    References refs;
+    g.objekte = list<std::unique_ptr<TObjekt>>(j, "objekte", missing, [&](const JsonIn& o) {
+        return objekt(o, random, context, missing, refs);
     });
-    g.sounds = list<SoundEntry>(j.field("sounds"), sound);
-    // After the records the scripts name.
+    if (j.has("objekte") && g.objekte.empty())
+        j.field("objekte").fail("at least the player object");
+    g.lichter = list<std::unique_ptr<TLicht>>(j, "lichter", missing, [&](const JsonIn& l) {
+        return std::make_unique<TLicht>(licht(l, missing));
+    });
+    // The runtime never uses it: a level may leave it out.
+    if (j.has("main_light")) g.main_light = licht(j.field("main_light"), missing);
+    g.texturen = list<std::unique_ptr<TTexture>>(j, "texturen", missing, [&](const JsonIn& t) {
+        return record<TTexture>(t, kTextureFields, missing);
+    });
+    g.animationen = list<std::unique_ptr<TAnimation>>(
+        j, "animationen", missing,
+        [&](const JsonIn& a) { return record<TAnimation>(a, random, kAnimationFields, missing); });
+    g.sounds =
+        list<SoundEntry>(j, "sounds", missing, [&](const JsonIn& s) { return sound(s, missing); });
     const ValueFromJson by_name{&g, context.notes};
-    g.skripte = list<std::unique_ptr<TSkript>>(j.field("skripte"), [&](const JsonIn& s) {
-        return record<TSkript>(s, kSkriptFields, by_name);
+    try {
+        g.skripte = list<std::unique_ptr<TSkript>>(j, "skripte", missing, [&](const JsonIn& s) {
+            return record<TSkript>(s, kSkriptFields, missing, by_name);
+        });
+    } catch (const Error&) {
+        // A name that names nothing may be a record's missing field.
+        missing.fail_if_any();
+        throw;
+    }
+    g.foggers = list<std::unique_ptr<TFogger>>(j, "foggers", missing, [&](const JsonIn& f) {
+        return record<TFogger>(f, random, kFoggerFields, missing);
     });
-    g.foggers = list<std::unique_ptr<TFogger>>(j.field("foggers"), [&](const JsonIn& f) {
-        return record<TFogger>(f, random, kFoggerFields);
+    g.lines = list<std::unique_ptr<TLine>>(j, "lines", missing, [&](const JsonIn& l) {
+        return record<TLine>(l, kLineFields, missing);
     });
-    g.lines = list<std::unique_ptr<TLine>>(
-        j.field("lines"), [](const JsonIn& l) { return record<TLine>(l, kLineFields); });
+    try {
+        refs.resolve(g, context.notes);
+    } catch (const Error&) {
+        missing.fail_if_any();
+        throw;
+    }
+    missing.fail_if_any();
     return g;
 }
 
 TObjekt object_file_from_json(const JsonIn& j, Random& random) {
     TObjekt o(random);
-    read_record(j, o, kObjectFileFields);
+    Missing missing;
+    read_record(j, o, kObjectFileFields, missing);
+    missing.fail_if_any();
     return o;
 }
 
@@ -271,7 +377,9 @@ TObjekt obj_import_from_json(const JsonIn& j, Random& random) {
 
 TAnimation animation_file_from_json(const JsonIn& j, Random& random) {
     TAnimation a(random);
-    read_record(j, a, kAnimationFileFields);
+    Missing missing;
+    read_record(j, a, kAnimationFileFields, missing);
+    missing.fail_if_any();
     return a;
 }
 

@@ -1,6 +1,7 @@
 #include <type_traits>
 
 #include "level_json.h"
+#include "record_refs.h"
 #include "scene/record_layouts.h"
 #include "script_json.h"
 
@@ -117,6 +118,22 @@ Json list(const std::vector<std::unique_ptr<T>>& v, F f) {
     return a;
 }
 
+// An object's material and parent by name and index, as scripts name their
+// records, so that build follows a record that moved; by the index alone
+// where there is no name.
+void name_references(const GameFile& g, Json& objekte) {
+    const Registry materials = material_registry(g);
+    const Registry objects = object_registry(g);
+    const auto ref = [](const Registry& r, int32_t index) {
+        Json j = record_json(r, index);
+        return j.contains("name") ? j : Json(index);
+    };
+    for (size_t i = 0; i < g.objekte.size(); ++i) {
+        objekte[i]["texture"] = ref(materials, g.objekte[i]->texture);
+        objekte[i]["parent"] = ref(objects, g.objekte[i]->parent);
+    }
+}
+
 }  // namespace
 
 Json game_file_json(const GameFile& g) {
@@ -128,6 +145,7 @@ Json game_file_json(const GameFile& g) {
     Json j;
     j["clear_color"] = numbers(g.clear_color);
     j["objekte"] = records(g.objekte, kObjektFields);
+    name_references(g, j["objekte"]);
     j["lichter"] = records(g.lichter, kLichtFields);
     j["main_light"] = record(g.main_light, kLichtFields);
     j["texturen"] = records(g.texturen, kTextureFields);

@@ -1,8 +1,6 @@
 #include "script_json.h"
 
-#include <functional>
-#include <optional>
-
+#include "record_refs.h"
 #include "scene/opcodes.h"
 
 namespace umo {
@@ -34,40 +32,17 @@ std::string_view field_of(ArgKind kind, size_t slot) {
     return "";
 }
 
-// A registry the scripts name records of, with each record's name (a
-// sound's is its file).
-struct Registry {
-    const char* label;  // "objekte"
-    size_t size;
-    std::function<const std::string&(size_t)> name;
-};
-
 Registry registry_of(ArgKind kind, const GameFile& g) {
     switch (kind) {
         case ArgKind::object:
-            return {"objekte", g.objekte.size(),
-                    [&g](size_t i) -> const std::string& { return g.objekte[i]->name; }};
+            return object_registry(g);
         case ArgKind::animation:
-            return {"animationen", g.animationen.size(),
-                    [&g](size_t i) -> const std::string& { return g.animationen[i]->name; }};
+            return animation_registry(g);
         case ArgKind::sound:
-            return {"sounds", g.sounds.size(),
-                    [&g](size_t i) -> const std::string& { return g.sounds[i].ort; }};
+            return sound_registry(g);
         default:
-            return {nullptr, 0, nullptr};
+            return {};
     }
-}
-
-// A record without a name, or an index that points at none, has no name to
-// follow and is written by its index alone.
-Json record_json(const Registry& r, int32_t index) {
-    Json j;
-    if (index >= 0 && static_cast<size_t>(index) < r.size) {
-        const std::string& name = r.name(static_cast<size_t>(index));
-        if (!name.empty()) j["name"] = name;
-    }
-    j["index"] = index;
-    return j;
 }
 
 Json key_json(int32_t target) {
@@ -94,41 +69,6 @@ int32_t key_from_json(const JsonIn& j) {
         if (k.name == name) return k.target;
     }
     j.fail("a key the scripts know (A, B, C, D, E, S, W, mouse_left, mouse_right) or a number");
-}
-
-int32_t record_from_json(const JsonIn& j, const Registry& r, std::vector<std::string>* notes) {
-    if (j.value().is_number()) return j.i32();
-    std::optional<std::string> name;
-    std::optional<int32_t> index;
-    if (j.value().is_string()) {
-        name = j.text();
-    } else {
-        j.expect_fields({"name", "index"});
-        if (j.has("name")) name = j.field("name").text();
-        if (j.has("index")) index = j.field("index").i32();
-        if (!name && !index) j.fail("an index, a name, or {\"name\": ..., \"index\": ...}");
-    }
-    if (!name) return *index;
-    const auto at = [&](int32_t i) { return i >= 0 && static_cast<size_t>(i) < r.size; };
-    if (index && at(*index) && r.name(static_cast<size_t>(*index)) == *name) return *index;
-    std::vector<int32_t> named;
-    for (size_t i = 0; i < r.size; ++i) {
-        if (r.name(i) == *name) named.push_back(static_cast<int32_t>(i));
-    }
-    const std::string quoted = "\"" + *name + "\"";
-    const std::string label = r.label;
-    if (named.empty()) j.refuse("no record of " + label + " is named " + quoted);
-    if (named.size() > 1) {
-        j.refuse(std::to_string(named.size()) + " records of " + label + " are named " + quoted +
-                 (index ? " and " + std::to_string(*index) + " is none of them" : "") +
-                 ": give the index of the one meant");
-    }
-    if (index && notes) {
-        notes->push_back(j.path() + ": " + quoted + " is " + label + "[" +
-                         std::to_string(named[0]) + "] now, not " + std::to_string(*index) +
-                         " as given; the name is followed");
-    }
-    return named[0];
 }
 
 }  // namespace

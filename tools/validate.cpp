@@ -17,12 +17,12 @@ std::string range_text(int64_t v, size_t n, const char* registry) {
     return std::to_string(v) + " is outside " + registry + " (" + std::to_string(n) + ")";
 }
 
-void check_objects(const GameFile& g, Report& r) {
+void check_objects(const GameFile& g, bool materials, Report& r) {
     const size_t n = g.objekte.size();
     for (size_t i = 0; i < n; ++i) {
         const TObjekt& o = *g.objekte[i];
         const std::string where = "objekte[" + std::to_string(i) + "] \"" + o.name + "\"";
-        if (!g.texturen.empty() &&
+        if (materials && !g.texturen.empty() &&
             (o.texture < 0 || static_cast<size_t>(o.texture) >= g.texturen.size())) {
             r.add(where, "texture " + range_text(o.texture, g.texturen.size(), "texturen"));
         }
@@ -124,9 +124,10 @@ void check_scripts(const GameFile& g, const std::vector<std::string>* messages, 
 }  // namespace
 
 std::vector<std::string> validate_game_file(const GameFile& g,
-                                            const std::vector<std::string>* messages) {
+                                            const std::vector<std::string>* messages,
+                                            bool materials) {
     Report r;
-    check_objects(g, r);
+    check_objects(g, materials, r);
     check_parent_cycles(g, r);
     check_lines(g, r);
     check_scripts(g, messages, r);

@@ -20,7 +20,6 @@ constexpr double kStepHeight = 0.4;
 constexpr double kFollow = 0.1;
 // The vertical ray starts this far below the origin; a miss counts as a hit here.
 constexpr double kRayStart = -500.0;
-constexpr double kNoGround = -5000.0;
 // Building a mesh's face index costs about five scans of its faces: a frame
 // with more lookups than this builds a changed mesh's index at once.
 constexpr int32_t kLookupsPerBuild = 6;

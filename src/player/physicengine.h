@@ -33,6 +33,10 @@ class Tphysicengine {
     explicit Tphysicengine(World& world);
     ~Tphysicengine();
 
+    // The ground height of a position whose faces all lie too high to carry
+    // it: an object accepted there falls towards it.
+    static constexpr double kNoGround = -5000.0;
+
     // The ground face (0-based) last found under a tested position.
     int32_t eck = 0;
     int32_t obj = 0;

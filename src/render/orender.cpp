@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kFieldOfView = 53.0;
 constexpr double kNearPlane = 0.1;
-constexpr double kFarPlane = 3000.0;
 
 void rotate(double degrees, float x, float y, float z) {
     glRotatef(static_cast<float>(degrees), x, y, z);

@@ -20,6 +20,8 @@ struct World;
 inline constexpr size_t kSceneLights = 5;
 // A light of this sektion is not placed (switched off).
 inline constexpr int32_t kUnplacedSektion = 9;
+// Nothing further from the eye than this is drawn.
+inline constexpr double kFarPlane = 3000.0;
 
 // The frame renderer: draws the scene objects from the player's view, then
 // sets fog and lights for the next frame and draws the line sets and the HUD.

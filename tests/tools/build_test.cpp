@@ -246,8 +246,8 @@ TEST(Build, EachBadInputGivesOneLineNamingThePath) {
     const std::vector<BadJson> cases = {
         {"top level", [](Json& j) { j = Json::array({1}); },
          "the document: expected an object, found an array of 1"},
-        {"missing field", [](Json& j) { j["objekte"][1].erase("solid"); },
-         "objekte[1].solid: missing"},
+        {"missing field", [](Json& j) { j["lichter"][0].erase("sektion"); },
+         "lichter[0].sektion: missing"},
         {"point", [](Json& j) { j["objekte"][1]["punkte"][2] = "x"; },
          "objekte[1].punkte[2]: expected a point [x, y, z], found the string \"x\""},
         {"coordinate", [](Json& j) { j["objekte"][1]["punkte"][0][1] = true; },
@@ -305,6 +305,46 @@ TEST(Build, EachBadInputGivesOneLineNamingThePath) {
         EXPECT_EQ(r.err.rfind(json + ": " + c.expected, 0), 0u) << c.what << ": " << r.err;
         EXPECT_FALSE(fs::exists(tmp.file("bad.umg"))) << c.what;
     }
+}
+
+// An author writing a level by hand hears of every missing field at once,
+// and an object needs only its name, place and material.
+TEST(Build, ListsEveryMissingFieldAtOnceAndLetsObjectsLeaveOutWhatHasADefault) {
+    TempDir tmp;
+    Random random(1);
+    write_file(tmp.file("level.umg"), write_game_file(full_level(random)));
+    Json j = parse_json(tool({"dump", tmp.file("level.umg")}).out);
+    j["objekte"][0] = Json{{"pos", {1, 2, 3, 0, 0, 0}}};
+    j["lichter"][0].erase("sektion");
+    j["lichter"][0].erase("spot");
+    j.erase("foggers");
+    write_file(tmp.file("bad.json"), j.dump());
+    ToolResult r = tool({"build", tmp.file("bad.json"), tmp.file("bad.umg")});
+    EXPECT_EQ(r.status, 1);
+    const std::string at = tmp.file("bad.json") + ": ";
+    EXPECT_EQ(r.err, at + "objekte[0].texture: missing\n" + at + "objekte[0].name: missing\n" + at +
+                         "lichter[0].sektion: missing\n" + at + "lichter[0].spot: missing\n" + at +
+                         "foggers: missing\n");
+    EXPECT_FALSE(fs::exists(tmp.file("bad.umg")));
+
+    // The same object with its three needed fields, and no main_light.
+    Json fixed = parse_json(tool({"dump", tmp.file("level.umg")}).out);
+    fixed["objekte"][1] = Json{{"name", "Wand"}, {"pos", {1, 2, 3, 0, 0, 0}}, {"texture", 1}};
+    fixed.erase("main_light");
+    write_file(tmp.file("good.json"), fixed.dump());
+    r = tool({"build", tmp.file("good.json"), tmp.file("good.umg")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const GameFile g = read_game_file(tmp.file("good.umg"), random);
+    const TObjekt defaults(random);
+    const TObjekt& o = *g.objekte[1];
+    EXPECT_EQ(o.name, "Wand");
+    EXPECT_EQ(o.texture, 1);
+    EXPECT_EQ(o.parent, defaults.parent);
+    EXPECT_EQ(o.visible, defaults.visible);
+    EXPECT_EQ(o.light, defaults.light);
+    EXPECT_EQ(o.boden, defaults.boden);
+    EXPECT_TRUE(o.punkte.empty());
+    EXPECT_EQ(g.main_light.sektion, TLicht{}.sektion);
 }
 
 TEST(Build, RefusesWhatIsNoJsonOrNoFileOfThatKind) {

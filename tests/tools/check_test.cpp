@@ -46,14 +46,14 @@ TEST(Check, AMissingImageABrokenSoundAndABadIndexAreEachReported) {
     fs::remove(dir.path() / "data/Texturen/cobbles.jpg");
     const std::string ort = first_sound(dir.path());
     write_file(resolve_stored_path(dir.path().string(), ort), std::string("RIFF\4\0\0\0WAVE"));
-    edit_level(dir.path(), [](GameFile& g) { g.objekte[5]->texture = 99; });
+    edit_level(dir.path(), [](GameFile& g) { g.objekte[5]->parent = 999; });
 
     const ToolResult r = tool({"check", dir.path().string()});
     EXPECT_EQ(r.status, 1);
     const auto lines = problem_lines(r.out);
     ASSERT_EQ(lines.size(), 3u) << r.out;
     EXPECT_EQ(lines[0].rfind("game.umg: error: objekte[5] \"", 0), 0u) << lines[0];
-    EXPECT_NE(lines[0].find("texture 99 is outside texturen (32)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("parent 999 is outside objekte (172)"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[1],
               "data/Texturen/cobbles.jpg: error: texturen[1] \"Hof.Weg\" pfad1 "
               "\"data\\Texturen\\cobbles.jpg\": missing (no such file, in any letter case)");

@@ -133,4 +133,26 @@ TEST(MeshObject, AMeshThatCannotBeReadIsNamedWithItsRecord) {
     }
 }
 
+// A mesh path is taken as the level's paths are: backslashes, letter case
+// that need not match, and a folder above the JSON's.
+TEST(MeshObject, AMeshPathFollowsTheLevelsPathRules) {
+    TempDir tmp;
+    fs::create_directories(tmp.path() / "models");
+    fs::create_directories(tmp.path() / "level");
+    write_file(tmp.path() / "models/quad.obj", std::string(kQuadObj));
+    Json j = player_level(tmp);
+    j["objekte"].push_back({{"mesh", "..\\Models\\QUAD.obj"},
+                            {"name", "Platte"},
+                            {"pos", {0, 0, 0, 0, 0, 0}},
+                            {"texture", 0}});
+    write_file(tmp.path() / "level/level.json", j.dump());
+    const ToolResult r =
+        tool({"build", (tmp.path() / "level/level.json").string(), tmp.file("out.umg")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    Random random(0);
+    const GameFile g = read_game_file(tmp.file("out.umg"), random);
+    ASSERT_EQ(g.objekte.size(), 2u);
+    EXPECT_EQ(g.objekte[1]->flache.size(), 2u);  // the quad
+}
+
 }  // namespace umo::tooltest

@@ -1,9 +1,11 @@
 #include <optional>
 
+#include "check/animation_checks.h"
 #include "check/check_report.h"
 #include "check/edit_checks.h"
 #include "check/file_checks.h"
 #include "check/level_checks.h"
+#include "check/play_checks.h"
 #include "commands/commands.h"
 #include "core/error.h"
 #include "core/file_io.h"
@@ -20,8 +22,10 @@ constexpr const char* kCheckUsage =
     "usage: umo-tool check GAME_DIR\n"
     "  reads everything the runtime would load from GAME_DIR, as it would: game.umg,\n"
     "  messages.txt, the material images or textures.ums, the sounds, the weapon's and\n"
-    "  the zombie's files and the fonts; checks the level's indices. One line per problem\n"
-    "  (file: error or warning: what needs it: why), then a summary; status 1 on errors\n";
+    "  the zombie's files and the fonts; checks the level's indices, its animations, the\n"
+    "  player's start, the objects' places and the messages' characters. One line per\n"
+    "  problem (file: error or warning: what needs it: why), then a summary; status 1 on\n"
+    "  errors (what the runtime cannot load or run), 0 with warnings only\n";
 
 std::optional<std::vector<std::string>> read_messages(const std::string& dir, CheckReport& report) {
     const std::string path = program_file(dir, "\\messages.txt");
@@ -57,13 +61,17 @@ int command_check(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     const std::string level_path = program_file(dir, "\\game.umg");
     const auto g = read_level(level_path, random, report);
     if (g) {
-        for (const std::string& line : validate_game_file(*g, messages ? &*messages : nullptr)) {
+        const auto* lines = messages ? &*messages : nullptr;
+        for (const std::string& line : validate_game_file(*g, lines, false)) {
             const size_t colon = line.find(": ");
             report.error(level_path, line.substr(0, colon), line.substr(colon + 2));
         }
         check_level_files(*g, dir, files, report);
         check_edits_that_cannot_show(*g, dir, report);
+        check_animations(*g, level_path, report);
+        check_play(*g, level_path, report);
     }
+    if (messages) check_message_glyphs(*messages, program_file(dir, "\\messages.txt"), report);
     // Without a readable level, the zombie's files are checked as if it had enemies.
     check_fixed_files(!g || has_enemy_markers(*g), dir, files);
     report.summary();

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <sstream>
 
 #include "commands/commands.h"
 #include "core/error.h"
@@ -39,7 +40,9 @@ int command_build(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     try {
         bytes = build_file_bytes(parse_json(std::string(text.begin(), text.end())), ext, context);
     } catch (const Error& e) {
-        err << in << ": " << e.what() << "\n";
+        // Every missing field is a line of its own.
+        std::istringstream lines(e.what());
+        for (std::string line; std::getline(lines, line);) err << in << ": " << line << "\n";
         return 1;
     }
     for (const std::string& note : notes) err << in << ": warning: " << note << "\n";

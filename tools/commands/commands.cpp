@@ -24,6 +24,8 @@ const Command kCommands[] = {
      command_wav},
     {"demo", "demo DIR             write the demo game directory (level, fonts, sounds, actors)",
      command_demo},
+    {"new", "new DIR              write the smallest playable level with the game's own files",
+     command_new},
     {"build", "build FILE.json OUT  write a .umg, .umo or .anim file from dump's JSON",
      command_build},
     {"pack", "pack GAME_DIR        write GAME_DIR/textures.ums from the level's JPEG images",

@@ -14,6 +14,7 @@ int command_validate(const ToolArgs& args, std::ostream& out, std::ostream& err)
 int command_decode(const ToolArgs& args, std::ostream& out, std::ostream& err);
 int command_wav(const ToolArgs& args, std::ostream& out, std::ostream& err);
 int command_demo(const ToolArgs& args, std::ostream& out, std::ostream& err);
+int command_new(const ToolArgs& args, std::ostream& out, std::ostream& err);
 int command_build(const ToolArgs& args, std::ostream& out, std::ostream& err);
 int command_pack(const ToolArgs& args, std::ostream& out, std::ostream& err);
 int command_import_obj(const ToolArgs& args, std::ostream& out, std::ostream& err);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/error.h"
+#include "demo/actors/demo_actors.h"
 #include "demo/font_images.h"
 #include "demo/level_animations.h"
 #include "demo/level_images.h"
@@ -62,12 +63,10 @@ void write_fonts(const std::string& dir) {
                      write_tga(text.width(), text.height(), 32, text.rgba_bottom_first()));
 }
 
-void write_sounds(const std::string& dir) {
+void write_sounds(const std::string& dir, const std::vector<SoundFile>& list) {
     const fs::path sounds = folder(dir, "data/sounds");
-    for (const auto* list : {&game_sounds(), &level_sounds()}) {
-        for (const SoundFile& s : *list)
-            write_bytes_file((sounds / s.file).string(), wav_file(s.make()));
-    }
+    for (const SoundFile& s : list)
+        write_bytes_file((sounds / s.file).string(), wav_file(s.make()));
 }
 
 }  // namespace
@@ -127,7 +126,14 @@ void write_demo_level(const std::string& dir) {
     write_bytes_file((fs::path(dir) / "textures.ums").string(), build_texture_pack(level, images));
     write_text_file(fs::path(dir) / "messages.txt", messages_file_text());
     write_fonts(dir);
-    write_sounds(dir);
+    write_sounds(dir, game_sounds());
+    write_sounds(dir, level_sounds());
+}
+
+void write_game_files(const std::string& dir) {
+    write_fonts(dir);
+    write_sounds(dir, game_sounds());
+    write_demo_actors(dir);
 }
 
 }  // namespace umo::demo

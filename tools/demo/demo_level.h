@@ -26,4 +26,9 @@ std::vector<uint8_t> build_texture_pack(const GameFile& level,
 // the level's). Creates the folders it needs; the same bytes on every run.
 void write_demo_level(const std::string& dir);
 
+// The files the game reads whatever the level (see scene/fixed_files.h): the
+// HUD fonts, the game sounds, and the weapon's and the zombie's meshes,
+// materials and animations. Creates the folders it needs.
+void write_game_files(const std::string& dir);
+
 }  // namespace umo::demo

@@ -6,13 +6,14 @@
 #include <utility>
 
 #include "render/bitmap_font.h"
+#include "render/glyph_cells.h"
 
 namespace umo::demo {
 
 namespace {
 
 constexpr int32_t kDigitCellW = 40, kDigitCellH = 60;
-constexpr int32_t kTextCells = 80, kTextCellW = 28, kTextCellH = 60;
+constexpr int32_t kTextCells = kGlyphCells, kTextCellW = 28, kTextCellH = 60;
 
 // How a glyph's pixel grid sits in a cell: the pitch between pixel centres,
 // the stroke's radius and the first centre's position, in cell pixels.
@@ -82,8 +83,7 @@ Canvas blank_font(int32_t width, int32_t height) {
 }  // namespace
 
 const std::string& glyph_cells() {
-    static const std::string cells =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890 -_:.,/=();";
+    static const std::string cells(kGlyphCellCharacters);
     return cells;
 }
 
