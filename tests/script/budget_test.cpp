@@ -97,8 +97,9 @@ TEST_F(Budget, ASpentBudgetIsNotedOnceOnStandardError) {
     ::testing::internal::CaptureStderr();
     for (int frame = 0; frame < 3; ++frame) compiler.run(top);
     const std::string noted = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(count_of(noted, "script " + std::to_string(top) + ": more than 100000 instructions beyond"),
-              1)
+    EXPECT_EQ(
+        count_of(noted, "script " + std::to_string(top) + ": more than 100000 instructions beyond"),
+        1)
         << noted;
     EXPECT_EQ(count_of(noted, "\n"), 1) << noted;
 }

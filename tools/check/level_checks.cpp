@@ -22,6 +22,19 @@ std::string slot_name(const GameFile& g, size_t t, int j) {
            std::to_string(j + 1) + " \"" + g.texturen[t]->pfad(j) + "\"";
 }
 
+// A path that would leave the game directory as written, or that holds a NUL
+// byte, is named: the runtime looks it up under the directory or refuses it.
+void check_stored_path(const std::string& dir, const std::string& stored, const std::string& what,
+                       CheckReport& report) {
+    const std::string problem = stored_path_problem(stored);
+    if (problem.empty()) return;
+    if (stored.find('\0') != std::string::npos) {
+        report.error(program_file(dir, "\\game.umg"), what, problem);
+    } else {
+        report.warning(program_file(dir, "\\game.umg"), what, problem);
+    }
+}
+
 void check_image_slots(const GameFile& g, const std::string& dir, bool have_pack, FileChecks& files,
                        CheckReport& report) {
     for (size_t t = 0; t < g.texturen.size(); ++t) {
@@ -29,6 +42,7 @@ void check_image_slots(const GameFile& g, const std::string& dir, bool have_pack
             const std::string& path = g.texturen[t]->pfad(j);
             if (path == "x") continue;
             const std::string what = slot_name(g, t, j);
+            check_stored_path(dir, path, what, report);
             if (have_pack && has_pack_entry(path)) continue;  // checked with the pack
             if (!loads_from_own_file(path, have_pack)) {
                 report.error(program_file(dir, "\\game.umg"), what,
@@ -108,11 +122,14 @@ void check_pack(const GameFile& g, const std::string& dir, CheckReport& report) 
     for (const std::string& line : stale) report.detail(line);
 }
 
-void check_sounds(const GameFile& g, const std::string& dir, FileChecks& files) {
+void check_sounds(const GameFile& g, const std::string& dir, FileChecks& files,
+                  CheckReport& report) {
     for (size_t i = 0; i < g.sounds.size(); ++i) {
         const std::string& ort = g.sounds[i].ort;
-        files.sound(resolve_stored_path(dir, ort), ort,
-                    "sounds[" + std::to_string(i) + "] \"" + ort + "\"");
+        const std::string what = "sounds[" + std::to_string(i) + "] \"" + ort + "\"";
+        check_stored_path(dir, ort, what, report);
+        if (ort.find('\0') == std::string::npos)
+            files.sound(resolve_stored_path(dir, ort), ort, what);
     }
 }
 
@@ -123,7 +140,7 @@ void check_level_files(const GameFile& g, const std::string& dir, FileChecks& fi
     const bool have_pack = file_exists(program_file(dir, "\\textures.ums"));
     check_image_slots(g, dir, have_pack, files, report);
     if (have_pack) check_pack(g, dir, report);
-    check_sounds(g, dir, files);
+    check_sounds(g, dir, files, report);
 }
 
 }  // namespace umo
