@@ -19,8 +19,8 @@ struct OutsideLevel {
         copy_demo(game);
         fs::create_directories(secret.parent_path());
         fs::copy_file(game / "data/Texturen/sky.jpg", secret);
-        const std::string nul_path = (root.path() / "outside" / "secret.wav").string() +
-                                     std::string(1, '\0') + ".tga";
+        const std::string nul_path =
+            (root.path() / "outside" / "secret.wav").string() + std::string(1, '\0') + ".tga";
         edit_level(game, [&](GameFile& g) {
             g.texturen[0]->pfad1 = "..\\outside\\secret.jpg";
             g.texturen[1]->pfad1 = "/" + secret.relative_path().string();
@@ -39,8 +39,7 @@ TEST(OutsidePaths, CheckNamesEveryPathThatWouldLeaveTheGameDirectory) {
                          "\"..\\outside\\secret.jpg\": climbs above the game directory"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("game.umg: warning: texturen[1] \"Hof.Weg\" pfad1 \"/"),
-              std::string::npos)
+    EXPECT_NE(r.out.find("game.umg: warning: texturen[1] \"Hof.Weg\" pfad1 \"/"), std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("starts at the root: it is looked up under the game directory"),
               std::string::npos)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 
 #include "core/error.h"
 #include "core/file_io.h"
@@ -66,9 +65,11 @@ void check_image_slots(const GameFile& g, const std::string& dir, bool have_pack
 void check_pack(const GameFile& g, const std::string& dir, CheckReport& report) {
     const std::string pack_path = program_file(dir, "\\textures.ums");
     report.checked();
-    std::vector<uint8_t> pack;
+    // Walked entry by entry, as the runtime reads it: a pack far larger than
+    // its entries, or a file that claims no length, is never read whole.
+    std::optional<PackFile> pack;
     try {
-        pack = read_file_bytes(pack_path, kMaxPackFile);
+        pack.emplace(pack_path);
     } catch (const Error& e) {
         report.error(pack_path, "the texture pack", e.what());
         return;
@@ -80,7 +81,7 @@ void check_pack(const GameFile& g, const std::string& dir, CheckReport& report) 
     for (size_t i = 0; i < slots.size(); ++i) {
         const PackSlot& s = slots[i];
         const std::string what = "entry " + std::to_string(i) + " for " + describe_slot(g, s);
-        const std::optional<PackEntry> entry = pack_entry_at_offset(pack, offset);
+        const std::optional<PackEntry> entry = pack->entry_at_offset(offset);
         if (!entry) {
             stale.push_back(what + ": missing: the pack ends after " + std::to_string(i) +
                             " of the " + std::to_string(slots.size()) + " entries the level needs");
@@ -88,8 +89,9 @@ void check_pack(const GameFile& g, const std::string& dir, CheckReport& report) 
             break;
         }
         offset = entry->offset + entry->size;
-        const std::span<const uint8_t> data(pack.data() + entry->offset, entry->size);
+        std::vector<uint8_t> data;
         try {
+            data = pack->read(*entry);
             decode_jpeg(data);
         } catch (const Error& e) {
             report.error(pack_path, what, std::string("does not decode as JPEG: ") + e.what());
@@ -107,8 +109,8 @@ void check_pack(const GameFile& g, const std::string& dir, CheckReport& report) 
             }
         }
     }
-    if (!entries_missing && offset < pack.size()) {
-        stale.push_back("the end of the pack: " + std::to_string(pack.size() - offset) +
+    if (!entries_missing && offset < pack->size()) {
+        stale.push_back("the end of the pack: " + std::to_string(pack->size() - offset) +
                         " bytes after the last entry the level uses");
     }
     if (stale.empty()) return;
