@@ -56,8 +56,8 @@ class HudLongMessage : public test::RenderTest {
 // four-byte characters (two code units, two glyphs) before the edge show that
 // the long one is cut where the whole text would be.
 TEST_F(HudLongMessage, OnlyTheGlyphsThatCanShowAreDrawnWithTheSamePixels) {
-    const std::string head = "Gr\xC3\xBC\xC3\x9F" + std::string(38, 'a') + "\xF0\x9F\x98\x80" +
-                             "z\xC3\xA4";
+    const std::string head =
+        "Gr\xC3\xBC\xC3\x9F" + std::string(38, 'a') + "\xF0\x9F\x98\x80" + "z\xC3\xA4";
     const auto [short_pixels, short_primitives] = frame_with(head);
     std::string long_message = head;
     while (long_message.size() < (size_t{1} << 20)) long_message += "Lang \xC3\xA4\xF0\x9F\x98\x80";
