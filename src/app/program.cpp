@@ -7,6 +7,7 @@
 
 #include "app/form2.h"
 #include "app/runtime_args.h"
+#include "core/memory_reserve.h"
 #include "core/paths.h"
 #include "platform/recording_platform.h"
 #include "platform/sdl_platform.h"
@@ -14,6 +15,8 @@
 namespace umo {
 
 int run_program(const std::vector<std::string>& args) {
+    // An error that runs out of memory is reported like any other.
+    keep_memory_reserve();
     const RuntimeArgs start = parse_runtime_args(args, program_directory());
     if (start.help) {
         std::cout << kRuntimeUsage;

@@ -47,6 +47,7 @@ void TextureStreamer::Nachlader() {
     const bool changed = index_.update(world_);
     if (stream_state == StreamState::picture_ready) upload();
     if (stream_state != StreamState::idle) return;
+    retry_after_pack_change();
     // What the last step found nothing to do in is still so.
     if (quiet_ && !changed) return;
     quiet_ = false;
@@ -54,7 +55,18 @@ void TextureStreamer::Nachlader() {
     quiet_ = !release();
 }
 
+void TextureStreamer::retry_after_pack_change() {
+    // A pack seen damaged may have been a copy in progress.
+    if (!any_failed_ || file_stamp(pack_path_) == failed_stamp_) return;
+    failed_.clear();
+    any_failed_ = false;
+    quiet_ = false;
+}
+
 void TextureStreamer::start_texture_thread() {
+    // Taken before the thread reads, so that a pack written meanwhile counts
+    // as changed after a failure.
+    request_stamp_ = file_stamp(pack_path_);
     const std::optional<int64_t> entry = pack_entry_index(world_.texturen, stream_texture, 0);
     if (!entry) {
         decode_failed();
@@ -92,6 +104,8 @@ void TextureStreamer::decode_failed() {
         const auto t = static_cast<size_t>(stream_texture);
         if (failed_.size() <= t) failed_.resize(t + 1, false);
         failed_[t] = true;
+        any_failed_ = true;
+        failed_stamp_ = request_stamp_;
     }
     stream_state = StreamState::idle;
     quiet_ = false;

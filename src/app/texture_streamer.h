@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -12,6 +13,7 @@
 
 #include "app/stream_state.h"
 #include "app/texture_streamer_index.h"
+#include "core/file_handle.h"
 #include "platform/platform.h"
 #include "render/list_inputs.h"
 
@@ -61,7 +63,8 @@ class TextureStreamer {
     // Main thread, from the hand-over: the picture waits in the buffers.
     void picture_ready();
     // Main thread, from the hand-over: stream_texture could not be decoded.
-    // It is not requested again; the next texture may be.
+    // It is not requested again while the pack stays as it was when the
+    // request began; the next texture may be.
     void decode_failed();
 
     bool failed(int32_t texture) const;
@@ -103,6 +106,8 @@ class TextureStreamer {
     // Of the objects given, those whose lists may bind one of the names.
     void rebuild_binders(std::vector<uint32_t> names, std::vector<int32_t> objects);
     void join_thread();
+    // Forgets the failures once the pack has been written since they began.
+    void retry_after_pack_change();
 
     World& world_;
     Platform& platform_;
@@ -110,6 +115,10 @@ class TextureStreamer {
     const std::string pack_path_;
     const int32_t max_sector_;
     std::vector<bool> failed_;
+    bool any_failed_ = false;
+    // The pack as the running request and the last failed one found it.
+    std::optional<FileStamp> request_stamp_;
+    std::optional<FileStamp> failed_stamp_;
     std::vector<CompiledList> compiled_;  // by object index
     // The objects whose lists were compiled with each set.
     std::unordered_map<int32_t, std::vector<int32_t>> compiled_with_;

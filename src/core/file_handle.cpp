@@ -27,6 +27,13 @@ std::string non_file_kind(const std::string& path) {
     return kind_of_mode(st.st_mode);
 }
 
+std::optional<FileStamp> file_stamp(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileStamp{st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0,
+                     int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 // A FIFO opened for reading blocks until a writer comes, so the file is
 // opened without blocking and looked at before anything is read. A directory
 // opens too, and claims a length of 2^63 - 1 bytes; a device would never end.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace umo {
@@ -11,6 +12,17 @@ namespace umo {
 // "a FIFO", "a device", "a socket"; "" for a regular file or nothing at all.
 // Symbolic links are followed.
 std::string non_file_kind(const std::string& path);
+
+// What tells that a file has been written since: its length and the time of
+// its last change, in nanoseconds.
+struct FileStamp {
+    uint64_t size = 0;
+    int64_t changed_ns = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of what stands at path (links followed); nothing when nothing does.
+std::optional<FileStamp> file_stamp(const std::string& path);
 
 // An open file for reading, closed with the object.
 class FileHandle {

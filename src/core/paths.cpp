@@ -28,6 +28,34 @@ std::vector<std::string> split_components(const std::string& path) {
     return parts;
 }
 
+bool has_drive_letter(const std::string& s) {
+    return s.size() >= 2 && s[1] == ':' && std::isalpha(static_cast<unsigned char>(s[0]));
+}
+
+// A stored path's components under the game directory: its drive letter,
+// "." and ".." above the top dropped, every other ".." taking back the
+// component before it (as the system the levels come from reads them).
+struct Contained {
+    std::vector<std::string> parts;
+    bool climbed = false;  // a ".." would have left the directory
+};
+
+Contained contained_components(const std::string& stored) {
+    Contained c;
+    for (std::string& part :
+         split_components(has_drive_letter(stored) ? stored.substr(2) : stored)) {
+        if (part == ".") continue;
+        if (part != "..") {
+            c.parts.push_back(std::move(part));
+        } else if (c.parts.empty()) {
+            c.climbed = true;
+        } else {
+            c.parts.pop_back();
+        }
+    }
+    return c;
+}
+
 // Follows the components from base, matching case-insensitively where needed.
 bool walk(const fs::path& base, const std::vector<std::string>& parts, size_t first,
           fs::path& out) {
@@ -35,11 +63,6 @@ bool walk(const fs::path& base, const std::vector<std::string>& parts, size_t fi
     std::error_code ec;
     for (size_t i = first; i < parts.size(); ++i) {
         const std::string& part = parts[i];
-        if (part == ".") continue;
-        if (part == "..") {
-            cur = cur.parent_path();
-            continue;
-        }
         fs::path exact = cur / part;
         if (fs::exists(exact, ec)) {
             cur = exact;
@@ -59,8 +82,15 @@ bool walk(const fs::path& base, const std::vector<std::string>& parts, size_t fi
     return true;
 }
 
-bool has_drive_letter(const std::string& s) {
-    return s.size() >= 2 && s[1] == ':' && std::isalpha(static_cast<unsigned char>(s[0]));
+bool starts_at_root(const std::string& stored) {
+    return has_drive_letter(stored) || stored.starts_with('/');
+}
+
+std::string joined(const std::string& program_dir, const std::vector<std::string>& parts,
+                   size_t first) {
+    fs::path p = program_dir;
+    for (size_t i = first; i < parts.size(); ++i) p /= parts[i];
+    return p.string();
 }
 
 }  // namespace
@@ -79,20 +109,30 @@ std::string program_file(const std::string& program_dir, const std::string& name
 }
 
 std::string resolve_stored_path(const std::string& program_dir, const std::string& stored) {
-    const auto parts = split_components(stored);
-    const bool absolute = has_drive_letter(stored) || (!stored.empty() && stored[0] == '/');
+    // What follows a NUL byte would pass the ending checks, and no file opens "".
+    if (stored.find('\0') != std::string::npos) return "";
+    const std::vector<std::string> parts = contained_components(stored).parts;
     fs::path found;
-    if (!absolute) {
+    if (!starts_at_root(stored)) {
         if (walk(program_dir, parts, 0, found)) return found.string();
-        return program_file(program_dir, stored);
+        return joined(program_dir, parts, 0);
     }
-    if (!has_drive_letter(stored) && walk("/", parts, 0, found)) return found.string();
     // Another machine's absolute path: try its trailing components under our directory.
-    const size_t first = has_drive_letter(stored) ? 1 : 0;
-    for (size_t i = first; i < parts.size(); ++i) {
+    for (size_t i = 0; i < parts.size(); ++i) {
         if (walk(program_dir, parts, i, found)) return found.string();
     }
-    return program_file(program_dir, parts.empty() ? std::string() : parts.back());
+    return joined(program_dir, parts, parts.empty() ? 0 : parts.size() - 1);
+}
+
+std::string stored_path_problem(const std::string& stored) {
+    if (stored.find('\0') != std::string::npos) return "holds a NUL byte: no file is opened";
+    if (contained_components(stored).climbed) {
+        return "climbs above the game directory with \"..\": it stops at the game directory";
+    }
+    if (stored.starts_with('/')) {
+        return "starts at the root: it is looked up under the game directory";
+    }
+    return "";
 }
 
 bool file_exists(const std::string& path) {

@@ -12,12 +12,18 @@ std::string program_directory();
 std::string program_file(const std::string& program_dir, const std::string& name);
 
 // A path stored in a level file, written on another system: backslashes are
-// separators, a relative path is taken under the program's directory, and each
-// component that does not exist with its exact spelling is matched without
-// regard to letter case. A drive-letter or absolute path that does not exist
-// is tried by its trailing components under the program's directory.
-// Returns the best existing match, or the plain translation when none exists.
+// separators, and the path stays inside the program's (the game) directory:
+// ".." never climbs above it, and a drive-letter, "/" or "\\server\" path is
+// looked up under it, by its trailing components in turn for the first two.
+// Each component that does not exist with its exact spelling is matched
+// without regard to letter case. Returns the best existing match, or the plain
+// translation when none exists; "" for a path holding a NUL byte, which is
+// refused.
 std::string resolve_stored_path(const std::string& program_dir, const std::string& stored);
+
+// Why a stored path does not name a file inside the game directory as
+// written (a NUL byte, ".." above it, a start at the root), or "".
+std::string stored_path_problem(const std::string& stored);
 
 bool file_exists(const std::string& path);
 

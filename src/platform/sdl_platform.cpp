@@ -1,8 +1,12 @@
 #include "platform/sdl_platform.h"
 
 #include <SDL2/SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
 #include <time.h>
 
+#include <atomic>
+#include <csignal>
 #include <iostream>
 #include <thread>
 
@@ -21,6 +25,38 @@ uint64_t monotonic_ns() {
 SDL_Scancode letter_scancode(Key key) {
     return static_cast<SDL_Scancode>(SDL_SCANCODE_A + static_cast<int>(key));
 }
+
+// SDL shows a message box from a process of its own and waits for it.
+std::atomic<bool> box_open{false};
+
+void box_process_ends_with_ours() {
+    if (box_open.load()) prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
+// SDL turns SIGTERM into a quit event, which nobody reads while a box is
+// open: the program ignored it until the box was closed. Meanwhile the
+// signal's own action ends the program, and the box's process with it.
+class SigtermEndsTheBox {
+  public:
+    SigtermEndsTheBox() {
+        static const int registered = pthread_atfork(nullptr, nullptr, box_process_ends_with_ours);
+        (void)registered;
+        box_open = true;
+        struct sigaction plain {};
+        plain.sa_handler = SIG_DFL;
+        sigemptyset(&plain.sa_mask);
+        sigaction(SIGTERM, &plain, &saved_);
+    }
+    ~SigtermEndsTheBox() {
+        sigaction(SIGTERM, &saved_, nullptr);
+        box_open = false;
+    }
+    SigtermEndsTheBox(const SigtermEndsTheBox&) = delete;
+    SigtermEndsTheBox& operator=(const SigtermEndsTheBox&) = delete;
+
+  private:
+    struct sigaction saved_ {};
+};
 
 }  // namespace
 
@@ -182,6 +218,7 @@ uint32_t SdlPlatform::ticks() const {
 }
 
 void SdlPlatform::message_box(const std::string& caption, const std::string& text) {
+    const SigtermEndsTheBox sigterm;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
                                  window_) != 0) {
         std::cerr << caption << ": " << text << " (" << SDL_GetError() << ")" << std::endl;

@@ -1,9 +1,6 @@
 #include "render/build_textures.h"
 
-#include <span>
-
 #include "core/error.h"
-#include "core/file_io.h"
 #include "core/paths.h"
 #include "render/image/jpeg_decoder.h"
 #include "render/image/texture_pack.h"
@@ -27,10 +24,10 @@ std::vector<bool> used_in_sector_0(const World& world) {
     return used;
 }
 
-uint32_t decode_entry(std::span<const uint8_t> pack, const PackEntry& e, const std::string& path) {
+uint32_t decode_entry(PackFile& pack, const PackEntry& e, const std::string& path) {
     try {
         uint32_t name = 0;
-        bitmap_to_texture(decode_jpeg(pack.subspan(e.offset, e.size)), name);
+        bitmap_to_texture(decode_jpeg(pack.read(e)), name);
         return name;
     } catch (const Error& error) {
         throw Error("\"" + path + "\", entry at offset " + std::to_string(e.offset - 4) + ": " +
@@ -42,7 +39,8 @@ uint32_t decode_entry(std::span<const uint8_t> pack, const PackEntry& e, const s
 
 void buildtextures(World& world, const std::string& program_dir, const LoadingProgress& progress) {
     const std::string path = program_file(program_dir, "\\textures.ums");
-    const std::vector<uint8_t> pack = read_file_bytes(path, kMaxPackFile);
+    // Only the entries of sector 0 are read; the streaming thread reads its own.
+    PackFile pack(path);
     if (progress) progress("...Texturen", 50);
     const std::vector<bool> used_sets = used_in_sector_0(world);
     uint64_t offset = 0;
@@ -53,7 +51,7 @@ void buildtextures(World& world, const std::string& program_dir, const LoadingPr
         for (int j = 0; j < 3; ++j) {
             if (!has_pack_entry(set.pfad(j))) continue;
             // A pack that ends early leaves the remaining slots untextured.
-            const std::optional<PackEntry> entry = pack_entry_at_offset(pack, offset);
+            const std::optional<PackEntry> entry = pack.entry_at_offset(offset);
             if (!entry) return;
             if (used) set.tex[static_cast<size_t>(j)] = decode_entry(pack, *entry, path);
             offset = entry->offset + entry->size;

@@ -13,8 +13,8 @@ double distance(const std::array<double, 3>& a, const realo& b) {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-// Rounds with the default rounding mode (halves to even); values a weighted
-// mean cannot reach (not-a-number from unbounded positions) stay in range.
+// Rounds with the default rounding mode (halves to even); sums past 255, and
+// not-a-number from unbounded positions, stay in range.
 uint8_t to_byte(double v) {
     if (!(v >= 0)) return 0;
     if (v >= 255) return 255;
@@ -27,9 +27,11 @@ std::vector<double> weights(const std::vector<std::unique_ptr<TFogger>>& foggers
     std::vector<double> d(n);
     double total = 0;
     for (size_t f = 0; f < n; ++f) total += d[f] = distance(foggers[f]->pos, player);
-    std::vector<double> w(n, n == 0 ? 0.0 : 1.0 / static_cast<double>(n));
-    if (n < 2 || total == 0) return w;
-    for (size_t f = 0; f < n; ++f) w[f] = (1 - d[f] / total) / static_cast<double>(n - 1);
+    if (n < 2) return std::vector<double>(n, 1.0);
+    const double count = static_cast<double>(n);
+    std::vector<double> w(n, (count - 1) / count);
+    if (total == 0) return w;
+    for (size_t f = 0; f < n; ++f) w[f] = 1 - d[f] / total;
     return w;
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include <GL/gl.h>
 
@@ -115,11 +116,22 @@ void TORender::draw_counters() {
     glPopMatrix();
 }
 
+// Glyphs go left to right, so those from the first whose left edge is past
+// the window's right edge on cannot show: a message of megabytes drew every
+// one each frame. One glyph more than the edge needs keeps the last partly
+// visible one whatever the rounding of the sums of translations. A code
+// point takes at most four bytes and gives at least one code unit, so the
+// first 4 (n + 1) bytes decode to the first n units as the whole text does.
 void TORender::draw_text(int32_t x, int32_t y, const std::string& text) {
     glBindTexture(GL_TEXTURE_2D, font2_tex);
     glPushMatrix();
     glTranslatef(static_cast<float>(x), static_cast<float>(y), 0);
-    for (const char16_t c : utf8_to_utf16(text)) {
+    const int64_t room = int64_t{platform_.screen_width()} - x;
+    const auto can_show =
+        static_cast<size_t>(room <= 0 ? 0 : room / static_cast<int64_t>(kGlyphWidth) + 2);
+    std::u16string units = utf8_to_utf16(std::string_view(text).substr(0, 4 * (can_show + 1)));
+    if (units.size() > can_show) units.resize(can_show);
+    for (const char16_t c : units) {
         const double s0 = glyph_cell(c) * kGlyphCellWidth;
         const auto left = static_cast<float>(s0);
         const auto right = static_cast<float>(s0 + kGlyphCellWidth);

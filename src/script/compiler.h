@@ -29,15 +29,20 @@ class TCompiler {
 
     // Deepest nesting of script runs (a script that runs itself stops there).
     static constexpr int kMaxRunDepth = 64;
-    // Instructions one run from outside the interpreter may step through,
-    // those of its nested runs included. Depth alone does not bound the work:
-    // a script that runs itself twice would take 2^64 runs. Past this the rest
-    // of the run is skipped; the next run has the whole budget again.
+    // Instructions the nested runs of one run from outside may step through
+    // beyond the level's own: depth alone does not bound the work, since a
+    // script that runs itself twice would take 2^64 runs. The outside run's
+    // own instructions are never counted, and the budget grows by the number
+    // of instructions of all the level's scripts, so a run that runs each
+    // script once fits whatever their length. Past it the nested runs are
+    // skipped; the next run from outside has the whole budget again.
     static constexpr int64_t kRunBudget = 100000;
 
   private:
-    // Takes one step of the budget; false, and noted once, when none is left.
+    // Takes one step of a nested run from the budget; false, and noted once,
+    // when none is left.
     bool take_step();
+    int64_t level_instructions() const;
 
     World& world_;
     Platform& platform_;
@@ -46,6 +51,7 @@ class TCompiler {
     int run_depth_ = 0;
     int32_t top_script_ = 0;  // the script of the run from outside
     int64_t steps_left_ = 0;
+    bool level_added_ = false;  // the level's instructions joined the budget
     bool budget_noted_ = false;
 };
 

@@ -35,12 +35,14 @@ void TCompiler::run(int32_t a) {
     if (run_depth_ == 0) {
         top_script_ = a;
         steps_left_ = kRunBudget;
+        level_added_ = false;
     }
+    const bool nested = run_depth_ > 0;
     const DepthGuard guard(run_depth_);
     cond_flag = true;
     const size_t n = skript->code.size();
     for (size_t i = 0; i < n; ++i) {
-        if (!take_step()) return;
+        if (nested && !take_step()) return;
         const Instruction& ins = skript->code[i];
         if (ins[0] == kBlockStart) {
             cond_flag = true;
@@ -53,6 +55,11 @@ void TCompiler::run(int32_t a) {
 }
 
 bool TCompiler::take_step() {
+    // Counted only once the plain budget is spent: most runs never need the sum.
+    if (steps_left_ == 0 && !level_added_) {
+        level_added_ = true;
+        steps_left_ = level_instructions();
+    }
     if (steps_left_ > 0) {
         --steps_left_;
         return true;
@@ -60,9 +67,16 @@ bool TCompiler::take_step() {
     if (!budget_noted_) {
         budget_noted_ = true;
         std::cerr << "script " << top_script_ << ": more than " << kRunBudget
-                  << " instructions in one run; the rest of the run is skipped\n";
+                  << " instructions beyond the level's own in the scripts it runs, in one run; the "
+                     "rest of them is skipped\n";
     }
     return false;
+}
+
+int64_t TCompiler::level_instructions() const {
+    int64_t n = 0;
+    for (const auto& skript : world_.skripte) n += static_cast<int64_t>(skript->code.size());
+    return n;
 }
 
 }  // namespace umo

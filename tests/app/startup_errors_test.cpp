@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <set>
 
 #include "app/error_report.h"
@@ -153,6 +154,17 @@ TEST(ErrorReport, AnErrorEndsTheStepWithOneBox) {
     EXPECT_EQ(platform.message_boxes[0].caption, "Vrask");
     EXPECT_EQ(platform.message_boxes[0].text, "broken");
     EXPECT_TRUE(run_reporting_errors(platform, [] {}));
+}
+
+// std::bad_alloc's own text is the name of a type: the box said
+// "std::bad_alloc".
+TEST(ErrorReport, RunningOutOfMemoryIsSaidInWords) {
+    FakePlatform platform;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(run_reporting_errors(platform, [] { throw std::bad_alloc(); }));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Vrask: Out of memory.\n");
+    ASSERT_EQ(platform.message_boxes.size(), 1u);
+    EXPECT_EQ(platform.message_boxes[0].text, "Out of memory.");
 }
 
 }  // namespace umo

@@ -81,6 +81,18 @@ TEST(FileSafety, FilesBeyondTheirBoundAreRefusedByName) {
     EXPECT_NE(error_of([&] { read_file_bytes(dir.file("eleven"), 10); }), "");
 }
 
+// A kernel file reports length 0 and was read up to its kind's bound: a
+// texture naming /proc/self/pagemap took more than a gigabyte.
+TEST(FileSafety, AFileThatReportsNoLengthYieldsABoundedAmount) {
+    const std::string pagemap = "/proc/self/pagemap";
+    if (::access(pagemap.c_str(), R_OK) != 0) GTEST_SKIP() << pagemap << " is not readable";
+    EXPECT_EQ(error_of([&] { read_file_bytes(pagemap); }),
+              "Cannot read file \"" + pagemap + "\": it holds more than 64 MiB beyond the " +
+                  "length it reports.");
+    // A small kernel file that reports no length still reads whole.
+    EXPECT_FALSE(read_file_bytes("/proc/self/stat").empty());
+}
+
 TEST(FileSafety, OutputReplacesTheTargetOnlyWhenComplete) {
     const test::TempDir dir;
     const std::string target = dir.file("out.bin");

@@ -55,4 +55,52 @@ TEST(Paths, StoredPathsResolveUnderTheProgramDirectory) {
     EXPECT_EQ(program_file(base, "\\game.umg"), (dir.path() / "game.umg").string());
 }
 
+// A downloaded level must not read the files beside its directory: a secret
+// outside it, and one of the same name inside, tell where a path leads.
+TEST(Paths, StoredPathsNeverLeaveTheGameDirectory) {
+    test::TempDir root;
+    const std::filesystem::path game = root.path() / "game";
+    std::filesystem::create_directories(game / "outside");
+    std::filesystem::create_directories(root.path() / "outside");
+    test::write_text((root.path() / "outside" / "secret.tga").string(), "out");
+    test::write_text((game / "outside" / "secret.tga").string(), "in");
+    const std::string inside = (game / "outside" / "secret.tga").string();
+    const std::string abs_outside = (root.path() / "outside" / "secret.tga").string();
+    struct Case {
+        std::string stored;
+        std::string want;
+    };
+    for (const Case& c : {
+             Case{"..\\outside\\secret.tga", inside},
+             Case{"outside\\..\\..\\..\\outside\\secret.tga", inside},
+             Case{"C:\\..\\outside\\secret.tga", inside},
+             Case{abs_outside, inside},
+             Case{"\\\\server\\..\\..\\outside\\secret.tga", inside},
+             Case{abs_outside + std::string(1, '\0') + ".tga", ""},
+         }) {
+        EXPECT_EQ(resolve_stored_path(game.string(), c.stored), c.want) << c.stored;
+    }
+    // Missing files stay inside too: the plain translation has no "..".
+    EXPECT_EQ(resolve_stored_path(game.string(), "..\\..\\gone.tga"), (game / "gone.tga").string());
+}
+
+TEST(Paths, TheProblemOfAStoredPathIsNamed) {
+    struct Case {
+        std::string stored;
+        std::string starts;
+    };
+    for (const Case& c : {
+             Case{"data\\a\\..\\b.jpg", ""},
+             Case{"C:\\Games\\b.jpg", ""},
+             Case{"..\\b.jpg", "climbs above the game directory"},
+             Case{"C:\\..\\b.jpg", "climbs above the game directory"},
+             Case{"/etc/b.jpg", "starts at the root"},
+             Case{std::string("a.wav") + std::string(1, '\0') + ".jpg", "holds a NUL byte"},
+         }) {
+        EXPECT_TRUE(stored_path_problem(c.stored).starts_with(c.starts))
+            << c.stored << ": " << stored_path_problem(c.stored);
+        EXPECT_EQ(stored_path_problem(c.stored).empty(), c.starts.empty()) << c.stored;
+    }
+}
+
 }  // namespace umo

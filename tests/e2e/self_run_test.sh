@@ -16,7 +16,7 @@ after=$(grab after_walk)
 moved=$(difference "$before" "$after")
 awk_true "$moved > 0.02" || fail "walking did not change the view ($moved)"
 
-notes=$(grep -c "instructions in one run" "$WORK/runtime.out" || true)
+notes=$(grep -c "instructions beyond the level.s own" "$WORK/runtime.out" || true)
 [ "$notes" = 1 ] || fail "the cut-off run was noted $notes times: $(cat "$WORK/runtime.out")"
 
 press_escape

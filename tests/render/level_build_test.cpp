@@ -2,7 +2,10 @@
 
 #include <GL/gl.h>
 
+#include <filesystem>
+
 #include "core/error.h"
+#include "core/file_io.h"
 #include "render/build_lists.h"
 #include "render/build_textures.h"
 #include "render/texture_loader.h"
@@ -147,6 +150,20 @@ TEST_F(LevelBuild, APackThatEndsEarlyLeavesTheRestUntextured) {
     buildtextures();
     EXPECT_NE(world.texturen[0]->tex[0], 0u);
     EXPECT_EQ(world.texturen[1]->tex[0], 0u);
+}
+
+// The whole pack was read at start-up: one truncated to gigabytes of holes
+// took them in memory, or was refused past its bound. Only the entries of
+// sector 0 are read now.
+TEST_F(LevelBuild, APackFarLargerThanItsEntriesLoadsTheEntriesOfSector0) {
+    add_set("a.jpg");
+    add_set("b.jpg");
+    add_user(1, 0);
+    dir.write("textures.ums", write_texture_pack({jpeg_of(255, 0, 0), jpeg_of(0, 0, 255)}));
+    std::filesystem::resize_file(dir.file("textures.ums"), kMaxPackFile + 1);
+    buildtextures();
+    EXPECT_EQ(world.texturen[0]->tex[0], 0u);
+    EXPECT_TRUE(test::near_rgb(first_texel(world.texturen[1]->tex[0]), {0, 0, 255, 255}, 4));
 }
 
 TEST_F(LevelBuild, AnEntryThatDoesNotDecodeFailsNamingThePack) {

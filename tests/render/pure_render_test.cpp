@@ -80,17 +80,18 @@ TEST(FogBlend, HalvesRoundToEven) {
     EXPECT_EQ(b.ambient[1], 126);                // 126.5
 }
 
-TEST(FogBlend, ThreeVolumesGiveAWeightedMeanThatNeverWraps) {
+TEST(FogBlend, ThreeVolumesSumUndividedAndColoursStopAt255) {
+    // Distances 10, 20, 30: weights 5/6, 4/6, 3/6, adding up to 2.
     Random r(1);
     std::vector<std::unique_ptr<TFogger>> f;
-    for (const double x : {10.0, 20.0, 30.0}) {
-        f.push_back(fogger(r, {x, 0, 0}, {255, 255, 255, 0}, {200, 0, 0, 0}, 10, 40));
-    }
+    f.push_back(fogger(r, {10, 0, 0}, {255, 90, 0, 0}, {200, 0, 30, 0}, 10, 40));
+    f.push_back(fogger(r, {0, 20, 0}, {255, 90, 0, 0}, {200, 0, 60, 0}, 20, 50));
+    f.push_back(fogger(r, {0, 0, -30}, {255, 90, 0, 0}, {200, 0, 90, 0}, 30, 60));
     const FogBlend b = blend_fog(f, {0, 0, 0});
-    EXPECT_EQ(b.ambient, (std::array<uint8_t, 3>{255, 255, 255}));
-    EXPECT_EQ(b.fog, (std::array<uint8_t, 3>{200, 0, 0}));
-    EXPECT_NEAR(b.start, 10, 1e-9);
-    EXPECT_NEAR(b.end, 40, 1e-9);
+    EXPECT_EQ(b.ambient, (std::array<uint8_t, 3>{255, 180, 0}));  // 510 stops at 255
+    EXPECT_EQ(b.fog, (std::array<uint8_t, 3>{255, 0, 110}));
+    EXPECT_NEAR(b.start, 110.0 / 3, 1e-9);
+    EXPECT_NEAR(b.end, 290.0 / 3, 1e-9);
 }
 
 TEST(FogBlend, VolumesAllAtThePlayerWeighAlike) {
@@ -102,6 +103,12 @@ TEST(FogBlend, VolumesAllAtThePlayerWeighAlike) {
     EXPECT_EQ(b.ambient[0], 50);
     EXPECT_DOUBLE_EQ(b.start, 5);
     EXPECT_DOUBLE_EQ(b.end, 20);
+    // Three weigh 2/3 each, as three volumes at equal distances do.
+    f.push_back(fogger(r, {1, 2, 3}, {200, 0, 0, 0}, {0, 0, 0, 0}, 50, 80));
+    const FogBlend three = blend_fog(f, {1, 2, 3});
+    EXPECT_EQ(three.ambient[0], 200);
+    EXPECT_NEAR(three.start, 40, 1e-9);
+    EXPECT_NEAR(three.end, 80, 1e-9);
 }
 
 TEST(LoadingScreenLayout, CentresThePictureControlAndPlacesTheLabelOnIt) {

@@ -64,25 +64,27 @@ TEST_F(Budget, AScriptThatRunsItselfTwiceEnds) {
     EXPECT_LT(first, kBudget);
 }
 
-TEST_F(Budget, EveryInstructionReachedCountsSkippedOrNot) {
-    struct Case {
-        int64_t before_move;
-        int64_t moves;
-    };
-    for (const Case c : {Case{kBudget - 1, 1}, Case{kBudget, 0}}) {
-        objekt(0).pos[0] = 0;
-        compiler.run(add_long(c.before_move));
-        EXPECT_EQ(moves(objekt(0)), c.moves) << c.before_move;
-    }
-    // Nested runs spend the budget of the run they are part of: the inner
-    // script's kBudget - 2 instructions and the outer's 2 fit, one more not.
-    objekt(0).pos[0] = 0;
-    const int32_t inner = add_long(kBudget - 3);
-    compiler.run(add_script({{530, inner, 0, 0, 0}, kMoveX}));
-    EXPECT_EQ(moves(objekt(0)), 2);
-    objekt(0).pos[0] = 0;
-    compiler.run(add_script({kNothing, {530, inner, 0, 0, 0}, kMoveX}));
+TEST_F(Budget, AScriptRunsToItsEndWhateverItsLength) {
+    // From outside, and nested once: neither is work that nesting multiplies.
+    const int32_t plain = add_long(3 * kBudget);
+    compiler.run(plain);
     EXPECT_EQ(moves(objekt(0)), 1);
+    compiler.run(add_script({{530, plain, 0, 0, 0}, kMoveX}));
+    EXPECT_EQ(moves(objekt(0)), 3);
+}
+
+TEST_F(Budget, NestedRunsSpendTheBudgetAndTheLevelsOwnInstructions) {
+    // The inner script takes a quarter of the budget a run; the level holds
+    // kBudget / 4 + 7 instructions, so five runs fit and the sixth is cut
+    // before its move. The outer script's own move after them still runs.
+    const int32_t inner = add_long(kBudget / 4 - 1);
+    std::vector<Instruction> outer(6, Instruction{530, inner, 0, 0, 0});
+    outer.push_back({532, 0, 1, 0, 0});
+    ::testing::internal::CaptureStderr();
+    compiler.run(add_script(std::move(outer)));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(moves(objekt(0)), 5);
+    EXPECT_EQ(std::lround(objekt(0).pos[1] * 100), 1);
 }
 
 TEST_F(Budget, ASpentBudgetIsNotedOnceOnStandardError) {
@@ -95,8 +97,9 @@ TEST_F(Budget, ASpentBudgetIsNotedOnceOnStandardError) {
     ::testing::internal::CaptureStderr();
     for (int frame = 0; frame < 3; ++frame) compiler.run(top);
     const std::string noted = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(count_of(noted, "script " + std::to_string(top) + ": more than 100000 instructions"),
-              1)
+    EXPECT_EQ(
+        count_of(noted, "script " + std::to_string(top) + ": more than 100000 instructions beyond"),
+        1)
         << noted;
     EXPECT_EQ(count_of(noted, "\n"), 1) << noted;
 }

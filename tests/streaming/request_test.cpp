@@ -158,6 +158,7 @@ class DecodeFailureTest : public StreamTest, public ::testing::WithParamInterfac
 
 TEST_P(DecodeFailureTest, FailedTextureIsSkippedAndStreamingGoesOn) {
     for (int i = 0; i < 3; ++i) add_object(0, add_set("t" + std::to_string(i) + ".jpg"));
+    const std::vector<std::vector<uint8_t>> whole = entries;
     switch (GetParam().spoil) {
         case Spoil::broken_jpeg:
             entries[1] = {0xff, 0xd8, 0xff, 0xe0, 1, 2, 3};
@@ -179,9 +180,24 @@ TEST_P(DecodeFailureTest, FailedTextureIsSkippedAndStreamingGoesOn) {
         EXPECT_EQ(world.texturen[t]->active, GetParam().active[t]) << t;
         EXPECT_EQ(streamer().failed(t), !GetParam().active[t]) << t;
     }
-    // A failed texture is not asked for again.
+    // A failed texture is not asked for again while the pack stays as it was.
     EXPECT_TRUE(stream_until_idle().empty());
     EXPECT_EQ(streamer().stream_state, StreamState::idle);
+
+    // The pack was only damaged for a while (a copy in progress): once its
+    // size or time has changed, the failed ones are asked for once more.
+    std::vector<int32_t> failed;
+    for (int32_t t = 0; t < 3; ++t) {
+        if (!GetParam().active[t]) failed.push_back(t);
+    }
+    entries = whole;
+    write_pack();
+    EXPECT_EQ(stream_until_idle(), failed);
+    for (int t = 0; t < 3; ++t) {
+        EXPECT_TRUE(world.texturen[t]->active) << t;
+        EXPECT_FALSE(streamer().failed(t)) << t;
+    }
+    EXPECT_TRUE(stream_until_idle().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

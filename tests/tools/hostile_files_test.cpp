@@ -106,11 +106,14 @@ TEST(HostileFiles, AFifoInsteadOfAFileStopsNoCommand) {
 
 // A file's claimed size was allocated at once: a sparse 8 GB textures.ums or
 // image ended check with a bare std::bad_alloc, and an image that could not
-// be read at all stopped it ("Cannot open file", nothing else checked).
+// be read at all stopped it ("Cannot open file", nothing else checked). The
+// pack is walked entry by entry as the runtime reads it: its entries check
+// good, and the gigabytes of holes after them are only counted.
 TEST(HostileFiles, CheckReportsHugeAndUnreadableFilesAndGoesOn) {
     TempDir dir;
     copy_demo(dir.path());
-    make_sparse(dir.path() / "textures.ums", uint64_t{8} << 30);
+    const uint64_t pack_size = fs::file_size(dir.path() / "textures.ums");
+    fs::resize_file(dir.path() / "textures.ums", uint64_t{8} << 30);
     make_sparse(dir.path() / "data/material/font.tga", uint64_t{2} << 30);
     make_sparse(dir.path() / "messages.txt", uint64_t{1} << 30);
     fs::remove(dir.path() / "data/sounds/Z_1.wav");
@@ -119,8 +122,8 @@ TEST(HostileFiles, CheckReportsHugeAndUnreadableFilesAndGoesOn) {
     for (const std::string& line : std::vector<std::string>{
              "messages.txt: error: the level's messages: Cannot read file \"" +
                  dir.file("messages.txt") + "\": it is larger than 64 MiB.",
-             "textures.ums: error: the texture pack: Cannot read file \"" +
-                 dir.file("textures.ums") + "\": it is larger than 4096 MiB.",
+             "textures.ums: warning: out of date: run umo-tool pack\n  the end of the pack: " +
+                 std::to_string((uint64_t{8} << 30) - pack_size) + " bytes after the last entry",
              "data/material/font.tga: error: the HUD font: Cannot read file \"" +
                  dir.file("data/material/font.tga") + "\": it is larger than 1024 MiB.",
              std::string("data/sounds/Z_1.wav: error: the game sounds: missing")}) {

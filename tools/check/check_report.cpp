@@ -1,12 +1,13 @@
 #include "check/check_report.h"
 
 #include "game_directory.h"
+#include "shown_text.h"
 
 namespace umo {
 
 void CheckReport::line(const char* kind, const std::string& file, const std::string& what,
                        const std::string& why) {
-    out_ << path_in(dir_, file) << ": " << kind << ": " << what << ": " << why << "\n";
+    out_ << shown_text(path_in(dir_, file) + ": " + kind + ": " + what + ": " + why) << "\n";
 }
 
 void CheckReport::error(const std::string& file, const std::string& what, const std::string& why) {
@@ -20,8 +21,12 @@ void CheckReport::warning(const std::string& file, const std::string& what,
     line("warning", file, what, why);
 }
 
+void CheckReport::detail(const std::string& text) {
+    out_ << "  " << shown_text(text) << "\n";
+}
+
 void CheckReport::summary() {
-    out_ << shown_dir_ << ": " << files_ << " files checked, ";
+    out_ << shown_text(shown_dir_) << ": " << files_ << " files checked, ";
     if (errors_ == 0 && warnings_ == 0) {
         out_ << "no problems\n";
         return;

@@ -8,6 +8,7 @@ namespace umo {
 
 // The lines of a game directory's check, one per problem: the file at fault
 // (relative to the directory), what needs it, and why it would not do.
+// Control characters of names and paths are escaped (shown_text).
 // Errors are what would stop the runtime, show an error box or leave a
 // picture or sound out; warnings are what works but is likely a mistake.
 class CheckReport {
@@ -19,7 +20,7 @@ class CheckReport {
     void error(const std::string& file, const std::string& what, const std::string& why);
     void warning(const std::string& file, const std::string& what, const std::string& why);
     // A line under the last error or warning that explains it, indented.
-    void detail(const std::string& text) { out_ << "  " << text << "\n"; }
+    void detail(const std::string& text);
     // One more file looked at, for the summary.
     void checked() { ++files_; }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 
 #include "core/error.h"
 #include "core/file_io.h"
@@ -22,6 +21,19 @@ std::string slot_name(const GameFile& g, size_t t, int j) {
            std::to_string(j + 1) + " \"" + g.texturen[t]->pfad(j) + "\"";
 }
 
+// A path that would leave the game directory as written, or that holds a NUL
+// byte, is named: the runtime looks it up under the directory or refuses it.
+void check_stored_path(const std::string& dir, const std::string& stored, const std::string& what,
+                       CheckReport& report) {
+    const std::string problem = stored_path_problem(stored);
+    if (problem.empty()) return;
+    if (stored.find('\0') != std::string::npos) {
+        report.error(program_file(dir, "\\game.umg"), what, problem);
+    } else {
+        report.warning(program_file(dir, "\\game.umg"), what, problem);
+    }
+}
+
 void check_image_slots(const GameFile& g, const std::string& dir, bool have_pack, FileChecks& files,
                        CheckReport& report) {
     for (size_t t = 0; t < g.texturen.size(); ++t) {
@@ -29,6 +41,7 @@ void check_image_slots(const GameFile& g, const std::string& dir, bool have_pack
             const std::string& path = g.texturen[t]->pfad(j);
             if (path == "x") continue;
             const std::string what = slot_name(g, t, j);
+            check_stored_path(dir, path, what, report);
             if (have_pack && has_pack_entry(path)) continue;  // checked with the pack
             if (!loads_from_own_file(path, have_pack)) {
                 report.error(program_file(dir, "\\game.umg"), what,
@@ -52,9 +65,11 @@ void check_image_slots(const GameFile& g, const std::string& dir, bool have_pack
 void check_pack(const GameFile& g, const std::string& dir, CheckReport& report) {
     const std::string pack_path = program_file(dir, "\\textures.ums");
     report.checked();
-    std::vector<uint8_t> pack;
+    // Walked entry by entry, as the runtime reads it: a pack far larger than
+    // its entries, or a file that claims no length, is never read whole.
+    std::optional<PackFile> pack;
     try {
-        pack = read_file_bytes(pack_path, kMaxPackFile);
+        pack.emplace(pack_path);
     } catch (const Error& e) {
         report.error(pack_path, "the texture pack", e.what());
         return;
@@ -66,7 +81,7 @@ void check_pack(const GameFile& g, const std::string& dir, CheckReport& report) 
     for (size_t i = 0; i < slots.size(); ++i) {
         const PackSlot& s = slots[i];
         const std::string what = "entry " + std::to_string(i) + " for " + describe_slot(g, s);
-        const std::optional<PackEntry> entry = pack_entry_at_offset(pack, offset);
+        const std::optional<PackEntry> entry = pack->entry_at_offset(offset);
         if (!entry) {
             stale.push_back(what + ": missing: the pack ends after " + std::to_string(i) +
                             " of the " + std::to_string(slots.size()) + " entries the level needs");
@@ -74,8 +89,9 @@ void check_pack(const GameFile& g, const std::string& dir, CheckReport& report) 
             break;
         }
         offset = entry->offset + entry->size;
-        const std::span<const uint8_t> data(pack.data() + entry->offset, entry->size);
+        std::vector<uint8_t> data;
         try {
+            data = pack->read(*entry);
             decode_jpeg(data);
         } catch (const Error& e) {
             report.error(pack_path, what, std::string("does not decode as JPEG: ") + e.what());
@@ -93,8 +109,8 @@ void check_pack(const GameFile& g, const std::string& dir, CheckReport& report) 
             }
         }
     }
-    if (!entries_missing && offset < pack.size()) {
-        stale.push_back("the end of the pack: " + std::to_string(pack.size() - offset) +
+    if (!entries_missing && offset < pack->size()) {
+        stale.push_back("the end of the pack: " + std::to_string(pack->size() - offset) +
                         " bytes after the last entry the level uses");
     }
     if (stale.empty()) return;
@@ -108,11 +124,14 @@ void check_pack(const GameFile& g, const std::string& dir, CheckReport& report) 
     for (const std::string& line : stale) report.detail(line);
 }
 
-void check_sounds(const GameFile& g, const std::string& dir, FileChecks& files) {
+void check_sounds(const GameFile& g, const std::string& dir, FileChecks& files,
+                  CheckReport& report) {
     for (size_t i = 0; i < g.sounds.size(); ++i) {
         const std::string& ort = g.sounds[i].ort;
-        files.sound(resolve_stored_path(dir, ort), ort,
-                    "sounds[" + std::to_string(i) + "] \"" + ort + "\"");
+        const std::string what = "sounds[" + std::to_string(i) + "] \"" + ort + "\"";
+        check_stored_path(dir, ort, what, report);
+        if (ort.find('\0') == std::string::npos)
+            files.sound(resolve_stored_path(dir, ort), ort, what);
     }
 }
 
@@ -123,7 +142,7 @@ void check_level_files(const GameFile& g, const std::string& dir, FileChecks& fi
     const bool have_pack = file_exists(program_file(dir, "\\textures.ums"));
     check_image_slots(g, dir, have_pack, files, report);
     if (have_pack) check_pack(g, dir, report);
-    check_sounds(g, dir, files);
+    check_sounds(g, dir, files, report);
 }
 
 }  // namespace umo

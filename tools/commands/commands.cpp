@@ -1,6 +1,9 @@
 #include "commands/commands.h"
 
 #include <exception>
+#include <new>
+
+#include "core/memory_reserve.h"
 
 namespace umo {
 
@@ -66,6 +69,7 @@ const std::string* unknown_option(const ToolArgs& args) {
 }
 
 int tool_main(const ToolArgs& args, std::ostream& out, std::ostream& err) {
+    keep_memory_reserve();
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         print_usage(args.empty() ? err : out);
         return args.empty() ? 2 : 0;
@@ -80,6 +84,9 @@ int tool_main(const ToolArgs& args, std::ostream& out, std::ostream& err) {
         }
         try {
             return c.run(rest, out, err);
+        } catch (const std::bad_alloc&) {
+            err << "umo-tool " << c.name << ": out of memory\n";
+            return 1;
         } catch (const std::exception& e) {
             err << e.what() << "\n";
             return 1;

@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "game_directory.h"
 #include "pack/pack_plan.h"
+#include "shown_text.h"
 #include "writers/binary_writer.h"
 #include "writers/image_writers.h"
 
@@ -28,9 +29,10 @@ int command_pack(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     std::vector<std::vector<uint8_t>> entries;
     size_t failed = 0;
     for (const PackSlot& s : pack_slots(g, dir)) {
-        const std::string what = describe_slot(g, s);
+        // Names and paths come from the level: shown without their control characters.
+        const std::string what = shown_text(describe_slot(g, s));
         if (!file_exists(s.resolved)) {
-            err << path_in(dir, s.resolved) << ": missing, needed by " << what << "\n";
+            err << shown_text(path_in(dir, s.resolved)) << ": missing, needed by " << what << "\n";
             ++failed;
             continue;
         }
@@ -38,12 +40,12 @@ int command_pack(const ToolArgs& args, std::ostream& out, std::ostream& err) {
             entries.push_back(pack_entry_for(s));
             out << "packed " << what << " (" << entries.back().size() << " bytes)\n";
         } catch (const Error& e) {
-            err << e.what() << ", needed by " << what << "\n";
+            err << shown_text(e.what()) << ", needed by " << what << "\n";
             ++failed;
         }
     }
     const std::string target = program_file(dir, "\\textures.ums");
-    const std::string shown = program_file(args[0], "\\textures.ums");
+    const std::string shown = shown_text(program_file(args[0], "\\textures.ums"));
     if (failed > 0) {
         // Entries are found by counting, so a gap would shift every later one.
         err << shown << ": not written, " << failed << " image(s) missing or broken\n";

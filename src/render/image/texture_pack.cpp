@@ -1,7 +1,6 @@
 #include "render/image/texture_pack.h"
 
 #include "core/error.h"
-#include "core/file_handle.h"
 #include "core/little_endian.h"
 #include "scene/texture.h"
 
@@ -69,14 +68,38 @@ std::optional<PackEntry> pack_entry_in(std::span<const uint8_t> pack, int64_t n)
     return walk_entries(pack.size(), 0, n, length_in(pack));
 }
 
-std::optional<PackEntry> pack_entry_at(const std::string& pack_path, int64_t n) {
-    FileHandle f = FileHandle::open_read(pack_path);
-    const uint64_t size = f.size();
-    return walk_entries(size, 0, n, [&](uint64_t at) -> std::optional<int32_t> {
+PackFile::PackFile(const std::string& path) : path_(path), file_(FileHandle::open_read(path)) {}
+
+std::optional<PackEntry> PackFile::walk(uint64_t start, int64_t n) {
+    const uint64_t size = file_.size();
+    return walk_entries(size, start, n, [&](uint64_t at) -> std::optional<int32_t> {
         uint8_t field[4];
-        if (at + 4 > size || !f.seek(at) || f.read(field, 4) != 4) return std::nullopt;
+        if (at > size || size - at < 4 || !file_.seek(at) || file_.read(field, 4) != 4) {
+            return std::nullopt;
+        }
         return static_cast<int32_t>(le32(field));
     });
+}
+
+std::optional<PackEntry> PackFile::entry(int64_t n) {
+    return walk(0, n);
+}
+
+std::optional<PackEntry> PackFile::entry_at_offset(uint64_t offset) {
+    return walk(offset, 0);
+}
+
+std::vector<uint8_t> PackFile::read(const PackEntry& entry) {
+    std::vector<uint8_t> data(entry.size);
+    if (!file_.seek(entry.offset) || file_.read(data.data(), data.size()) != data.size()) {
+        throw Error("\"" + path_ + "\" ends before the entry at offset " +
+                    std::to_string(entry.offset));
+    }
+    return data;
+}
+
+std::optional<PackEntry> pack_entry_at(const std::string& pack_path, int64_t n) {
+    return PackFile(pack_path).entry(n);
 }
 
 std::optional<PackEntry> find_pack_entry(const std::string& pack_path,
@@ -88,13 +111,7 @@ std::optional<PackEntry> find_pack_entry(const std::string& pack_path,
 }
 
 std::vector<uint8_t> read_pack_entry(const std::string& pack_path, const PackEntry& entry) {
-    FileHandle f = FileHandle::open_read(pack_path);
-    std::vector<uint8_t> data(entry.size);
-    if (!f.seek(entry.offset) || f.read(data.data(), data.size()) != data.size()) {
-        throw Error("\"" + pack_path + "\" ends before the entry at offset " +
-                    std::to_string(entry.offset));
-    }
-    return data;
+    return PackFile(pack_path).read(entry);
 }
 
 }  // namespace umo

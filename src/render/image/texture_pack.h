@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/file_handle.h"
+
 namespace umo {
 
 struct TTexture;
@@ -41,6 +43,29 @@ std::optional<PackEntry> pack_entry_at_offset(std::span<const uint8_t> pack, uin
 // Entry n (from 0) of a pack held in memory; nullopt when the pack ends
 // before it or a length is negative or runs past the end.
 std::optional<PackEntry> pack_entry_in(std::span<const uint8_t> pack, int64_t n);
+
+// The pack file open for reading: entries are found by seeking from length
+// to length, and only the images asked for are read, so a pack far larger
+// than its level's entries (or a file claiming no length) costs nothing.
+class PackFile {
+  public:
+    // Fails with the file-open error naming path.
+    explicit PackFile(const std::string& path);
+
+    uint64_t size() const { return file_.size(); }
+    // Entry n (from 0), or the entry whose length field lies at offset;
+    // nullopt as for pack_entry_in.
+    std::optional<PackEntry> entry(int64_t n);
+    std::optional<PackEntry> entry_at_offset(uint64_t offset);
+    // The JPEG bytes of an entry; fails naming the pack when it ends first.
+    std::vector<uint8_t> read(const PackEntry& entry);
+
+  private:
+    std::optional<PackEntry> walk(uint64_t start, int64_t n);
+
+    std::string path_;
+    FileHandle file_;
+};
 
 // Entry n of the pack file, found by seeking from length to length without
 // reading the images before it. Fails with the file-open error when the file
