@@ -223,11 +223,18 @@ void for_each_mesh_objekt_field(Fn&& fn) {
 
 // A mesh path as the level's own paths are taken: backslashes or slashes,
 // letter case matched where the exact name is missing, relative to the
-// JSON's folder ("..\\models\\boat.obj" is found beside that folder).
+// JSON's folder ("..\\models\\boat.obj" is found beside that folder). The
+// author's own path may lead out of that folder: its leading ".." go up from
+// there, where a path stored in a level stops at the game directory.
 std::string mesh_file_path(const std::string& folder, const std::string& stored) {
     std::filesystem::path base = std::filesystem::absolute(folder).lexically_normal();
     if (!base.has_filename()) base = base.parent_path();
-    return resolve_stored_path(base.string(), stored);
+    std::string rest = stored;
+    while (rest.starts_with("..\\") || rest.starts_with("../")) {
+        base = base.parent_path();
+        rest.erase(0, 3);
+    }
+    return resolve_stored_path(base.string(), rest);
 }
 
 // An object whose mesh comes from a file beside the JSON; everything else is
