@@ -61,14 +61,8 @@ void report_dropped(const std::string& path, const std::vector<uint8_t>& rebuilt
 
 }  // namespace
 
-int command_dump(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1 || asks_help(args)) {
-        return usage(
-            args, out, err,
-            "usage: umo-tool dump FILE\n"
-            "  prints a .umg, .umo, .anim or .obj file as JSON, every field by its name\n");
-    }
-    const std::string& path = args[0];
+int command_dump(const ToolOptions& args, std::ostream& out, std::ostream& err) {
+    const std::string& path = args.positional()[0];
     const std::string ext = lower_extension(path);
     if (ext != "umg" && ext != "umo" && ext != "obj" && ext != "anim") {
         err << path << ": not a .umg, .umo, .anim or .obj file\n";

@@ -4,20 +4,10 @@
 #include "core/error.h"
 #include "core/file_io.h"
 #include "obj_import.h"
-#include "tool_options.h"
 #include "writers/binary_writer.h"
 #include "writers/level_writers.h"
 
 namespace umo {
-
-constexpr const char* kImportUsage =
-    "usage: umo-tool import-obj FILE.obj OUT.umo [--scale S] [--at X,Y,Z]\n"
-    "  writes an object file from a Wavefront OBJ model: its points (\"v\"), its faces\n"
-    "  (\"f\", polygons made triangles in the file's winding) with their texture\n"
-    "  coordinates (\"vt\"; corners without one get 0.5, 5) and normals (\"vn\", or\n"
-    "  computed from the faces). Lines the object cannot show are named with their line.\n"
-    "  --scale S     multiply every point by S (greater than 0; default 1)\n"
-    "  --at X,Y,Z    the object's position (default 0,0,0)\n";
 
 namespace {
 
@@ -33,11 +23,7 @@ ObjPlacement placement_of(const ToolOptions& o) {
 
 }  // namespace
 
-int command_import_obj(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    const ToolOptions o(args, {"--scale", "--at"}, {});
-    if (o.help()) return usage(args, out, err, kImportUsage);
-    if (!o.ok()) err << "umo-tool import-obj: " << o.problem() << "\n";
-    if (!o.ok() || o.positional().size() != 2) return usage(args, out, err, kImportUsage);
+int command_import_obj(const ToolOptions& o, std::ostream& out, std::ostream& err) {
     const std::string& obj = o.positional()[0];
     const std::string& umo = o.positional()[1];
     const ObjPlacement placement = placement_of(o);

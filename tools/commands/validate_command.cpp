@@ -6,12 +6,8 @@
 namespace umo {
 
 // Lists the level's dangling indices; fails when there is any.
-int command_validate(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    if (args.empty() || args.size() > 2 || asks_help(args)) {
-        return usage(args, out, err,
-                     "usage: umo-tool validate game.umg [messages.txt]\n"
-                     "  lists every index of the level that points nowhere, one per line\n");
-    }
+int command_validate(const ToolOptions& options, std::ostream& out, std::ostream& /*err*/) {
+    const ToolArgs& args = options.positional();
     Random random(0);
     const GameFile g = read_game_file(args[0], random);
     std::vector<std::string> messages;
