@@ -11,10 +11,16 @@ constexpr size_t kSynopsisColumn = 36;
 
 const Command kCommands[] = {
     {"dump",
-     "FILE",
+     "FILE [OUT.json]",
      "print a .umg, .umo, .anim or .obj file as JSON",
-     "prints a .umg, .umo, .anim or .obj file as JSON, every field by its name",
-     {},
+     "prints a .umg, .umo, .anim or .obj file as JSON, every field by its name, or writes\n"
+     "it to OUT.json",
+     {
+         {"--mesh-dir", "DIR",
+          "with a game file and OUT.json: write each object's mesh to an object\n"
+          "file of its own in DIR, which the object names by \"mesh\", so that\n"
+          "OUT.json stays small; build of it gives the same game file"},
+     },
      command_dump},
     {"validate",
      "game.umg [messages.txt]",
@@ -65,10 +71,14 @@ const Command kCommands[] = {
      "writes an object file from a Wavefront OBJ model: its points (\"v\"), its faces\n"
      "(\"f\", polygons made triangles in the file's winding) with their texture\n"
      "coordinates (\"vt\"; corners without one get 0.5, 5) and normals (\"vn\", or\n"
-     "computed from the faces). Lines the object cannot show are named with their line.",
+     "computed from the faces). Lines the object cannot show are named with their line.\n"
+     "Prints the object's size and centre. OUT.umo must end in .umo and not be FILE.obj.",
      {
          {"--scale", "S", "multiply every point by S (greater than 0; default 1)"},
          {"--at", "X,Y,Z", "the object's position (default 0,0,0)"},
+         {"--up", "AXIS",
+          "the model's up axis: y (default) or z, for a model made with z up;\n"
+          "z turns it a quarter about x (z becomes y, y becomes -z) before --scale"},
      },
      command_import_obj},
     {"check",
