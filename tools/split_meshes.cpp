@@ -17,13 +17,12 @@ namespace fs = std::filesystem;
 constexpr size_t kNameInFileName = 48;
 
 bool has_mesh(const TObjekt& o) {
-    return !o.punkte.empty() || !o.normals.empty() || !o.flachnormals.empty() ||
-           !o.flache.empty();
+    return !o.punkte.empty() || !o.normals.empty() || !o.flachnormals.empty() || !o.flache.empty();
 }
 
 bool plain(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '.' || c == '-' || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '-' || c == '_';
 }
 
 // "007-Hof.Mauer.umo": the index, as wide as the last one so that the files

@@ -84,8 +84,8 @@ TEST(DumpMeshDir, AMeshFileKeepsEveryBitOfItsPoints) {
     o->flache = {Face{Corner{1, 0, 0}, Corner{1, 1000, 0}, Corner{1, 0, 1000}}};
     g.objekte.push_back(std::move(o));
     write_file(tmp.file("odd.umg"), write_game_file(g));
-    const ToolResult r = tool({"dump", tmp.file("odd.umg"), tmp.file("odd.json"), "--mesh-dir",
-                               tmp.file("meshes")});
+    const ToolResult r =
+        tool({"dump", tmp.file("odd.umg"), tmp.file("odd.json"), "--mesh-dir", tmp.file("meshes")});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(parse_json(text_of(tmp.file("odd.json")))["objekte"][1]["mesh"],
               "meshes/1-Odd_Name___T__r.umo");
@@ -107,7 +107,9 @@ TEST(DumpMeshDir, WantsAGameFileAndAJsonFile) {
     } cases[] = {
         {{"dump", level, "--mesh-dir", tmp.file("m")}, 2, "--mesh-dir wants a game file and"},
         {{"dump", object, tmp.file("o.json"), "--mesh-dir", tmp.file("m")}, 2, "--mesh-dir wants"},
-        {{"dump", level, tmp.file("copy.umg")}, 1, tmp.file("copy.umg") + ": not a .json file name"},
+        {{"dump", level, tmp.file("copy.umg")},
+         1,
+         tmp.file("copy.umg") + ": not a .json file name"},
     };
     for (const auto& c : cases) {
         const ToolResult r = tool(c.args);
@@ -127,14 +129,16 @@ TEST(DumpMeshDir, WantsAGameFileAndAJsonFile) {
 // value") and did not say what reads such a model.
 TEST(DumpMeshDir, AnObjOutsideTheRuntimesSubsetNamesItsLine) {
     TempDir tmp;
-    write_file(tmp.file("m.obj"), std::string("v 0 0 0\nv 1 0 0\nv 0 1 0\n\nvt 0.5 0.5\nf 1 2 3\n"));
+    write_file(tmp.file("m.obj"),
+               std::string("v 0 0 0\nv 1 0 0\nv 0 1 0\n\nvt 0.5 0.5\nf 1 2 3\n"));
     const ToolResult r = tool({"dump", tmp.file("m.obj")});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind(tmp.file("m.obj") +
-                              ": line 5: \"\" is not a valid floating point value: this \"vt\" line",
-                          0),
-              0u)
+    EXPECT_EQ(
+        r.err.rfind(tmp.file("m.obj") +
+                        ": line 5: \"\" is not a valid floating point value: this \"vt\" line",
+                    0),
+        0u)
         << r.err;
     EXPECT_NE(r.err.find("umo-tool import-obj"), std::string::npos) << r.err;
     EXPECT_EQ(line_count(r.err), 1u) << r.err;

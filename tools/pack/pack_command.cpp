@@ -32,6 +32,15 @@ int command_pack(const ToolOptions& options, std::ostream& out, std::ostream& er
             ++failed;
         }
     }
+    // Said, so that a ".JPG" that the runtime will never show is no surprise.
+    for (const LeftOut& l : left_out_of_pack(g)) {
+        if (l.loads) {
+            out << "left out " << describe_slot(g, l.slot) << ": " << l.why << "\n";
+        } else {
+            err << program_file(args[0], "\\game.umg") << ": warning: " << describe_slot(g, l.slot)
+                << ": left out and " << l.why << "\n";
+        }
+    }
     const std::string target = program_file(dir, "\\textures.ums");
     const std::string shown = program_file(args[0], "\\textures.ums");
     if (failed > 0) {
