@@ -14,7 +14,13 @@ int command_validate(const ToolOptions& options, std::ostream& out, std::ostream
     if (args.size() == 2) messages = read_text_lines(args[1]);
     const auto problems = validate_game_file(g, args.size() == 2 ? &messages : nullptr);
     for (const auto& line : problems) out << line << "\n";
-    return problems.empty() ? 0 : 1;
+    if (!problems.empty()) return 1;
+    // Said, so that a silent success is not taken for a command that did nothing.
+    out << args[0] << ": no problems: every index points at a record"
+        << (args.size() == 2 ? ", every message at a line of " + args[1]
+                             : " (messages unchecked: give messages.txt)")
+        << "\n";
+    return 0;
 }
 
 }  // namespace umo
