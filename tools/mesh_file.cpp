@@ -41,7 +41,10 @@ void load_mesh_file(const std::string& path, double scale, TObjekt& o,
     Random random(0);
     TObjekt file(random);
     file.load(path);
-    for (realo& p : file.punkte) p = {p.x * scale, p.y * scale, p.z * scale};
+    // Not multiplied by 1, which would quieten a signalling NaN's bits.
+    if (scale != 1) {
+        for (realo& p : file.punkte) p = {p.x * scale, p.y * scale, p.z * scale};
+    }
     take_mesh(file, o);
 }
 

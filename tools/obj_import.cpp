@@ -68,6 +68,7 @@ class Reader {
     void note(size_t line, const std::string& what);
     void check_indices() const;
     void texture_coordinates(std::vector<std::array<int32_t, 2>>& st) const;
+    void turn_z_up();
     void place_points(TObjekt& o, const ObjPlacement& placement) const;
     void add_faces(TObjekt& o) const;
 
@@ -248,6 +249,14 @@ realo unit(const realo& v) {
     return {w.x / len, w.y / len, w.z / len};
 }
 
+// A quarter turn about x, the right-handed way that takes z to y: windings
+// and the normals' sides stay as they were.
+void Reader::turn_z_up() {
+    for (std::vector<realo>* list : {&points_, &normals_}) {
+        for (realo& p : *list) p = {p.x, p.z, -p.y};
+    }
+}
+
 void Reader::place_points(TObjekt& o, const ObjPlacement& placement) const {
     o.setpos(placement.at[0], placement.at[1], placement.at[2]);
     o.punkte.reserve(points_.size());
@@ -316,6 +325,7 @@ ObjImport Reader::finish(const ObjPlacement& placement) {
     check_indices();
     Random random(0);
     ObjImport result{TObjekt(random), std::move(unused_)};
+    if (placement.z_up) turn_z_up();
     place_points(result.object, placement);
     add_faces(result.object);
     ++result.object.mesh_serial;

@@ -16,6 +16,9 @@ struct ObjPlacement {
     double scale = 1.0;
     // The object's position.
     std::array<double, 3> at{};
+    // The model was made with z up (as many modellers do): it is turned about
+    // x so that its z becomes y, its y -z, before it is scaled.
+    bool z_up = false;
 };
 
 // A kind of line the object cannot show: the first line it was seen on and

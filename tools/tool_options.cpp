@@ -35,21 +35,23 @@ bool finite_number(const std::string& s, double& out) {
 
 }  // namespace
 
-ToolOptions::ToolOptions(const ToolArgs& args, const std::vector<std::string>& value_options,
-                         const std::vector<std::string>& flags) {
+ToolOptions::ToolOptions(const ToolArgs& args, const std::vector<CommandOption>& options) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--help" || contains(flags, a)) {
+        const auto declared = std::find_if(options.begin(), options.end(),
+                                           [&](const CommandOption& o) { return a == o.name; });
+        if (a == "-h" || a == "--help") {
+            help_ = true;
+        } else if (declared != options.end() && !declared->value) {
             flags_.push_back(a);
-        } else if (contains(value_options, a)) {
+        } else if (declared != options.end()) {
             if (i + 1 == args.size()) {
-                problem_ = a + " wants a value";
-                return;
+                if (problem_.empty()) problem_ = a + " wants a value";
+                continue;
             }
             values_.emplace_back(a, args[++i]);
-        } else if (a.rfind("--", 0) == 0) {
-            problem_ = "unknown option " + a;
-            return;
+        } else if (a.size() > 1 && a[0] == '-') {
+            if (problem_.empty()) problem_ = "unknown option " + a;
         } else {
             positional_.push_back(a);
         }

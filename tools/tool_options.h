@@ -15,15 +15,15 @@ namespace umo {
 // a bad one fails with an error naming the option and what it wants.
 class ToolOptions {
   public:
-    // value_options take a value, flags do not; anything else starting with
-    // "--" is unknown.
-    ToolOptions(const ToolArgs& args, const std::vector<std::string>& value_options,
-                const std::vector<std::string>& flags);
+    // The declared options with a value take the argument after them; -h and
+    // --help ask for help; any other argument starting with "-" is unknown
+    // (a mistake, not a file).
+    ToolOptions(const ToolArgs& args, const std::vector<CommandOption>& options);
 
     bool ok() const { return problem_.empty(); }
     // What is wrong with the command line (an unknown option, a missing value).
     const std::string& problem() const { return problem_; }
-    bool help() const { return has("--help"); }
+    bool help() const { return help_; }
 
     bool has(const std::string& name) const;
     const std::vector<std::string>& positional() const { return positional_; }
@@ -42,6 +42,7 @@ class ToolOptions {
     std::vector<std::string> flags_;
     std::vector<std::string> positional_;
     std::string problem_;
+    bool help_ = false;
 };
 
 }  // namespace umo

@@ -141,6 +141,21 @@ TEST(Validate, ListsEveryIndexThatPointsNowhere) {
     EXPECT_EQ(validate_game_file(g, nullptr).size(), 10u);  // messages unchecked
 
     const std::string path = temp_file("bad.umg", write_game_file(g));
+    // A level without a problem says so: it printed nothing at all.
+    const std::string good = temp_file("good.umg", write_game_file(two_object_level(random)));
+    const std::string messages_file =
+        temp_file("messages.txt", std::vector<uint8_t>{'o', 'n', 'e', '\n'});
+    const ToolRun fine = tool({"validate", good});
+    EXPECT_EQ(fine.status, 0);
+    EXPECT_EQ(fine.out, good +
+                            ": no problems: every index points at a record (messages unchecked: "
+                            "give messages.txt)\n");
+    const ToolRun with_messages = tool({"validate", good, messages_file});
+    EXPECT_EQ(with_messages.status, 0);
+    EXPECT_EQ(with_messages.out, good +
+                                     ": no problems: every index points at a record, every "
+                                     "message at a line of " +
+                                     messages_file + "\n");
     const ToolRun r = tool({"validate", path});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 10);

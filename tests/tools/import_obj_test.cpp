@@ -13,7 +13,9 @@ TEST(ImportObj, TheObjectFileShowsThePointsAndFacesOfTheObj) {
                            "g side\nv 4 5 6\nv 7 8 9\ns off\nf 3 1 2\nf 1 2 4\n"));
     const ToolResult r = tool({"import-obj", tmp.file("m.obj"), tmp.file("m.umo")});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "wrote " + tmp.file("m.umo") + ": 4 points, 2 faces\n");
+    EXPECT_EQ(r.out, "wrote " + tmp.file("m.umo") +
+                         ": 4 points, 2 faces\n  size 6.999 x 10 x 8.875 (x, y, z), centre "
+                         "3.5005, 3, 4.5625 (about the object's position)\n");
     const Json obj = parse_json(tool({"dump", tmp.file("m.obj")}).out);
     const Json umo = parse_json(tool({"dump", tmp.file("m.umo")}).out);
     EXPECT_EQ(umo["punkte"], obj["punkte"]);
@@ -61,7 +63,9 @@ TEST(ImportObj, AModellersFileImportsScaledAndPlaced) {
     const ToolResult r = tool({"import-obj", tmp.file("crate.obj"), tmp.file("crate.umo"),
                                "--scale", "2", "--at", "3,0.5,-4"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "wrote " + tmp.file("crate.umo") + ": 4 points, 2 faces\n");
+    EXPECT_EQ(r.out, "wrote " + tmp.file("crate.umo") +
+                         ": 4 points, 2 faces\n  size 2 x 2 x 0 (x, y, z), centre 1, 1, 0 (about "
+                         "the object's position)\n");
     EXPECT_EQ(r.err, tmp.file("crate.obj") + ": line 15: polylines (\"l\") are not drawn\n");
     const Json umo = parse_json(tool({"dump", tmp.file("crate.umo")}).out);
     EXPECT_EQ(umo["pos"], Json::array({3, 0.5, -4, 0, 0, 0})) << umo.dump();
@@ -78,6 +82,64 @@ TEST(ImportObj, AModellersFileImportsScaledAndPlaced) {
         EXPECT_NE(s.err.find("--scale"), std::string::npos) << s.err;
         EXPECT_FALSE(fs::exists(tmp.file("bad.umo")));
     }
+}
+
+// "import-obj model.obj model.obj" wrote an object file over the model.
+TEST(ImportObj, RefusesAnOutThatIsTheModelOrNoObjectFile) {
+    TempDir tmp;
+    const std::string model = "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
+    write_file(tmp.file("m.obj"), model);
+    // An OBJ model under an object file's name.
+    write_file(tmp.file("m.umo"), model);
+    const struct {
+        std::string in, out, says;
+    } cases[] = {
+        {"m.obj", "m.obj", "m.obj: not a .umo file name"},
+        {"m.obj", "m.json", "m.json: not a .umo file name"},
+        {"m.obj", "m", "m: not a .umo file name"},
+        {"m.umo", "m.umo", "m.umo: is the model being read"},
+    };
+    for (const auto& c : cases) {
+        const ToolResult r = tool({"import-obj", tmp.file(c.in), tmp.file(c.out)});
+        EXPECT_EQ(r.status, 1) << c.out;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(line_count(r.err), 1u) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    for (const char* name : {"m.obj", "m.umo"}) {
+        EXPECT_EQ(bytes_of(tmp.file(name)), std::vector<uint8_t>(model.begin(), model.end()));
+    }
+    EXPECT_FALSE(fs::exists(tmp.file("m.json")) || fs::exists(tmp.file("m")));
+}
+
+// A model made with z up stands up: its points and normals turn a quarter
+// about x, z becoming y and y -z, and the bounds printed are the turned ones.
+TEST(ImportObj, UpZTurnsAModelMadeWithZUp) {
+    TempDir tmp;
+    // A triangle standing on the xy ground of its modeller, facing +z there.
+    write_file(tmp.file("z.obj"),
+               std::string("v 0 0 0\nv 2 0 0\nv 0 1 3\nvn 0 0 1\nf 1//1 2//1 3//1\n"));
+    const ToolResult r =
+        tool({"import-obj", tmp.file("z.obj"), tmp.file("z.umo"), "--up", "z", "--scale", "2"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "wrote " + tmp.file("z.umo") +
+                         ": 3 points, 1 faces\n  size 4 x 6 x 2 (x, y, z), centre 2, 3, -1 (about "
+                         "the object's position)\n");
+    const Json umo = parse_json(tool({"dump", tmp.file("z.umo")}).out);
+    EXPECT_EQ(umo["punkte"], Json::array({Json::array({0, 0, 0}), Json::array({4, 0, 0}),
+                                          Json::array({0, 6, -2})}));
+    EXPECT_EQ(umo["flachnormals"], Json::array({Json::array({0, 1, 0})}));
+    EXPECT_EQ(umo["normals"][2], Json::array({0, 1, 0}));
+
+    // y is the default; any other axis is refused.
+    const ToolResult y = tool({"import-obj", tmp.file("z.obj"), tmp.file("y.umo"), "--up", "y"});
+    EXPECT_EQ(y.status, 0) << y.err;
+    EXPECT_EQ(parse_json(tool({"dump", tmp.file("y.umo")}).out)["punkte"][2],
+              Json::array({0, 1, 3}));
+    const ToolResult x = tool({"import-obj", tmp.file("z.obj"), tmp.file("x.umo"), "--up", "x"});
+    EXPECT_EQ(x.status, 1);
+    EXPECT_NE(x.err.find("--up wants y or z, found \"x\""), std::string::npos) << x.err;
+    EXPECT_FALSE(fs::exists(tmp.file("x.umo")));
 }
 
 }  // namespace umo::tooltest

@@ -120,4 +120,57 @@ TEST(Pack, AMissingOrBrokenImageIsReportedAndNothingIsWritten) {
     EXPECT_EQ(none.err, dir.file("nowhere") + ": no such directory\n");
 }
 
+// A path ending in ".JPG" was left out of the pack without a word, and the
+// runtime never shows it: pack names every path it leaves out and why.
+TEST(Pack, NamesEveryPathItLeavesOutAndWhy) {
+    TempDir dir;
+    Random random(1);
+    GameFile g;
+    g.objekte.push_back(std::make_unique<TObjekt>(random));
+    auto t = std::make_unique<TTexture>();
+    t->name = "Eins";
+    t->pfad1 = "data\\a.JPG";
+    t->pfad2 = "data\\b.jpg";
+    t->pfad3 = "x";
+    g.texturen.push_back(std::move(t));
+    for (const char* path : {"data\\c.Bmp", "data\\d.TGA", "data\\e.png", "data\\f.tga"}) {
+        auto u = std::make_unique<TTexture>();
+        u->name = "Noch";
+        u->pfad1 = path;
+        u->pfad2 = "x";
+        u->pfad3 = "x";
+        g.texturen.push_back(std::move(u));
+    }
+    write_file(dir.file("game.umg"), write_game_file(g));
+    fs::create_directories(dir.path() / "data");
+    write_file(dir.file("data/b.jpg"), write_jpeg(4, 4, gradient(4, 4)));
+
+    const ToolResult r = tool({"pack", dir.path().string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string level = dir.file("game.umg");
+    const std::string never = ": left out and never loaded: ";
+    EXPECT_EQ(r.err,
+              level + ": warning: texturen[0] \"Eins\" pfad1 \"data\\a.JPG\"" + never +
+                  "the pack takes paths ending in \".jpg\", \".jpeg\" or \".bmp\", in lower case: "
+                  "end the path in \".jpg\"\n" +
+                  level + ": warning: texturen[1] \"Noch\" pfad1 \"data\\c.Bmp\"" + never +
+                  "the pack takes paths ending in \".jpg\", \".jpeg\" or \".bmp\", in lower case: "
+                  "end the path in \".bmp\"\n" +
+                  level + ": warning: texturen[2] \"Noch\" pfad1 \"data\\d.TGA\"" + never +
+                  "with a pack, only paths ending in \".tga\" load from their files, in lower "
+                  "case: end the path in \".tga\"\n" +
+                  level + ": warning: texturen[3] \"Noch\" pfad1 \"data\\e.png\"" + never +
+                  "the pack takes paths ending in \".jpg\", \".jpeg\" or \".bmp\", and with a "
+                  "pack only paths ending in \".tga\" load from their files\n");
+    EXPECT_NE(r.out.find("packed texturen[0] \"Eins\" pfad2 \"data\\b.jpg\""), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("left out texturen[4] \"Noch\" pfad1 \"data\\f.tga\": a path ending in "
+                         "\".tga\" loads from its own file\n"),
+              std::string::npos)
+        << r.out;
+    // "x" is no image, and not named.
+    EXPECT_EQ(r.out.find("\"x\""), std::string::npos) << r.out;
+    EXPECT_EQ(line_count(r.out), 3u) << r.out;
+}
+
 }  // namespace umo::tooltest

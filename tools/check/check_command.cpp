@@ -18,15 +18,6 @@ namespace umo {
 
 namespace {
 
-constexpr const char* kCheckUsage =
-    "usage: umo-tool check GAME_DIR\n"
-    "  reads everything the runtime would load from GAME_DIR, as it would: game.umg,\n"
-    "  messages.txt, the material images or textures.ums, the sounds, the weapon's and\n"
-    "  the zombie's files and the fonts; checks the level's indices, its animations, the\n"
-    "  player's start, the objects' places and the messages' characters. One line per\n"
-    "  problem (file: error or warning: what needs it: why), then a summary; status 1 on\n"
-    "  errors (what the runtime cannot load or run), 0 with warnings only\n";
-
 std::optional<std::vector<std::string>> read_messages(const std::string& dir, CheckReport& report) {
     const std::string path = program_file(dir, "\\messages.txt");
     report.checked();
@@ -50,8 +41,8 @@ std::optional<GameFile> read_level(const std::string& path, Random& random, Chec
 
 }  // namespace
 
-int command_check(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1 || asks_help(args)) return usage(args, out, err, kCheckUsage);
+int command_check(const ToolOptions& options, std::ostream& out, std::ostream& /*err*/) {
+    const ToolArgs& args = options.positional();
     require_directory(args[0]);
     const std::string dir = game_directory(args[0]);
     CheckReport report(out, dir, args[0]);

@@ -10,21 +10,9 @@
 
 namespace umo {
 
-namespace {
-
-constexpr const char* kUsage =
-    "usage: umo-tool build FILE.json OUT\n"
-    "  writes the file that dump printed as FILE.json; OUT's extension chooses the format:\n"
-    "  .umg (game file), .umo (object file, also from an .obj file's JSON) or .anim\n"
-    "  (animation file). In a level, script targets may be given by name, and an object\n"
-    "  may take its mesh from a file beside FILE.json (\"mesh\": \"crate.umo\" or \"boat.obj\")\n";
-
-}  // namespace
-
-int command_build(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 2 || asks_help(args)) return usage(args, out, err, kUsage);
-    const std::string& in = args[0];
-    const std::string& target = args[1];
+int command_build(const ToolOptions& args, std::ostream& out, std::ostream& err) {
+    const std::string& in = args.positional()[0];
+    const std::string& target = args.positional()[1];
     const std::string ext = lower_extension(target);
     if (ext != "umg" && ext != "umo" && ext != "anim") {
         err << target << ": not a .umg, .umo or .anim file name\n";

@@ -64,16 +64,10 @@ std::optional<DecodedImage> decode_for_tool(const std::string& image, std::ostre
 
 }  // namespace
 
-int command_decode(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 2 || asks_help(args)) {
-        return usage(args, out, err,
-                     "usage: umo-tool decode IMAGE OUT\n"
-                     "  writes the texels the runtime would upload for IMAGE (a .bmp, .jpg, .tga,\n"
-                     "  .umt or .utex file, or textures.ums#N) as RGBA rows, bottom row first\n");
-    }
-    const std::optional<DecodedImage> image = decode_for_tool(args[0], err);
+int command_decode(const ToolOptions& args, std::ostream& out, std::ostream& err) {
+    const std::optional<DecodedImage> image = decode_for_tool(args.positional()[0], err);
     if (!image) return 1;
-    write_bytes_file(args[1], to_rgba(*image));
+    write_bytes_file(args.positional()[1], to_rgba(*image));
     out << image->width << " " << image->height << "\n";
     return 0;
 }

@@ -4,17 +4,11 @@
 
 namespace umo {
 
-int command_demo(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1 || asks_help(args)) {
-        return usage(
-            args, out, err,
-            "usage: umo-tool demo DIR\n"
-            "  writes the complete demo game directory into DIR: the level, its\n"
-            "  texture pack and messages, the fonts, the sounds, the weapon and the zombie\n");
-    }
-    demo::write_demo_level(args[0]);
-    write_demo_actors(args[0]);
-    out << "wrote the demo level into " << args[0] << "\n";
+int command_demo(const ToolOptions& args, std::ostream& out, std::ostream& /*err*/) {
+    const std::string& dir = args.positional()[0];
+    demo::write_demo_level(dir);
+    write_demo_actors(dir);
+    out << "wrote the demo level into " << dir << "\n";
     return 0;
 }
 

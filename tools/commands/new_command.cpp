@@ -5,15 +5,8 @@
 
 namespace umo {
 
-int command_new(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1 || asks_help(args)) {
-        return usage(args, out, err,
-                     "usage: umo-tool new DIR\n"
-                     "  writes the smallest playable level into DIR, which must be new or empty:\n"
-                     "  one walled room, the player's start on its floor, a light, a message,\n"
-                     "  three pictures, and the game's own files (fonts, game sounds, weapon,\n"
-                     "  zombie). umo-tool dump DIR/game.umg gives its JSON to build on\n");
-    }
+int command_new(const ToolOptions& options, std::ostream& out, std::ostream& err) {
+    const ToolArgs& args = options.positional();
     namespace fs = std::filesystem;
     std::error_code ec;
     // An author's level is never written over.

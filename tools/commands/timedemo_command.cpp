@@ -7,11 +7,11 @@
 #include "commands/commands.h"
 #include "core/error.h"
 #include "level_run.h"
+#include "play_options.h"
 #include "renderer_info.h"
 #include "scene/objekt.h"
 #include "scene/world.h"
 #include "step_clock.h"
-#include "tool_options.h"
 
 namespace umo {
 
@@ -20,26 +20,6 @@ namespace {
 constexpr int64_t kDefaultFrames = 1000;
 // Every frame's time is kept: a million is over four hours at 60 frames a second.
 constexpr int64_t kMostFrames = 1000000;
-constexpr std::array<int32_t, 2> kDefaultSize{1280, 720};
-
-const char* const kUsage =
-    "usage: umo-tool timedemo GAME_DIR [--frames N] [--size WxH] [--input FILE] [--json]\n";
-
-const char* const kHelp =
-    "Plays the level in GAME_DIR offscreen with the runtime's own start-up, frames and\n"
-    "renderer, and prints how long the frames took.\n"
-    "  --frames N     frames to play, at most 1000000 (default 1000, or as many as the\n"
-    "                 record holds)\n"
-    "  --size WxH     the screen size (default 1280x720); not with --input, whose\n"
-    "                 screen size is part of the recorded input\n"
-    "  --input FILE   replay the input that UMO_RECORD=FILE wrote during a run; without\n"
-    "                 it nobody touches the controls and the clock advances 1000/60 ms a frame\n"
-    "  --json         print one JSON object: frames, seconds, fps, frame_ms (min, mean,\n"
-    "                 max), steps (mean ms per frame of each step), player ([x, y, z]),\n"
-    "                 life, ammo, magazine, renderer (name: GL_RENDERER, threads: the\n"
-    "                 software rasterizer's drawing threads)\n"
-    "LP_NUM_THREADS chooses the software rasterizer's threads.\n";
-
 struct Figures {
     int64_t frames = 0;
     double seconds = 0;
@@ -138,37 +118,16 @@ void print_text(const Figures& f, std::ostream& out) {
 
 }  // namespace
 
-int command_timedemo(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    const ToolOptions o(args, {"--frames", "--size", "--input"}, {"--json"});
-    if (o.help()) {
-        out << kUsage << kHelp;
-        return 0;
-    }
-    if (!o.ok() || o.positional().size() != 1) {
-        if (!o.ok()) err << "umo-tool timedemo: " << o.problem() << "\n";
-        err << kUsage;
-        return 2;
-    }
+int command_timedemo(const ToolOptions& o, std::ostream& out, std::ostream& err) {
     if (o.has("--input") && o.has("--size")) {
         err << "umo-tool timedemo: --size cannot go with --input: the record's screen size is "
                "part of its input (mouse look keeps the cursor near the screen's centre)\n";
         return 2;
     }
-    InputRecord input;
-    std::array<int32_t, 2> size = kDefaultSize;
-    int64_t frames = kDefaultFrames;
-    if (const std::optional<std::string> path = o.text("--input")) {
-        input = read_input_record(*path);
-        if (input.frames() == 0) throw Error(*path + ": the record holds no frames");
-        size = {input.width, input.height};
-        frames = input.frames();
-    }
-    size = o.size("--size").value_or(size);
-    frames = o.count("--frames", kMostFrames).value_or(frames);
-
-    LevelRun run(o.positional()[0], size[0], size[1], input);
+    const PlayOptions p = play_options(o, kDefaultFrames, kMostFrames);
+    LevelRun run(o.positional()[0], p.size[0], p.size[1], p.input);
     run.print_messages(err);
-    const Figures f = play(run, frames, err);
+    const Figures f = play(run, p.frames, err);
     if (o.has("--json")) {
         print_json(f, out);
     } else {

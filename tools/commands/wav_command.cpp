@@ -6,13 +6,9 @@
 namespace umo {
 
 // What the WAV reader hands to the audio library, as JSON.
-int command_wav(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1 || asks_help(args)) {
-        return usage(args, out, err,
-                     "usage: umo-tool wav FILE\n"
-                     "  prints what the WAV reader hands to the audio library, as JSON\n");
-    }
-    const WavResult result = read_wav_file(args[0], args[0]);
+int command_wav(const ToolOptions& args, std::ostream& out, std::ostream& err) {
+    const std::string& path = args.positional()[0];
+    const WavResult result = read_wav_file(path, path);
     if (!result.sound) {
         err << result.refusal.text << "\n";
         return 1;

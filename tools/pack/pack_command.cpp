@@ -10,18 +10,8 @@
 
 namespace umo {
 
-namespace {
-
-constexpr const char* kPackUsage =
-    "usage: umo-tool pack GAME_DIR\n"
-    "  writes GAME_DIR/textures.ums from the images that the materials of GAME_DIR/game.umg\n"
-    "  name with paths ending in .jpg, .jpeg or .bmp, found as the runtime finds them;\n"
-    "  nothing is written when an image is missing or does not decode\n";
-
-}  // namespace
-
-int command_pack(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1 || asks_help(args)) return usage(args, out, err, kPackUsage);
+int command_pack(const ToolOptions& options, std::ostream& out, std::ostream& err) {
+    const ToolArgs& args = options.positional();
     require_directory(args[0]);
     const std::string dir = game_directory(args[0]);
     Random random(0);
@@ -42,6 +32,15 @@ int command_pack(const ToolArgs& args, std::ostream& out, std::ostream& err) {
         } catch (const Error& e) {
             err << shown_text(e.what()) << ", needed by " << what << "\n";
             ++failed;
+        }
+    }
+    // Said, so that a ".JPG" that the runtime will never show is no surprise.
+    for (const LeftOut& l : left_out_of_pack(g)) {
+        if (l.loads) {
+            out << "left out " << describe_slot(g, l.slot) << ": " << l.why << "\n";
+        } else {
+            err << program_file(args[0], "\\game.umg") << ": warning: " << describe_slot(g, l.slot)
+                << ": left out and " << l.why << "\n";
         }
     }
     const std::string target = program_file(dir, "\\textures.ums");

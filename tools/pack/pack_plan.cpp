@@ -1,5 +1,8 @@
 #include "pack/pack_plan.h"
 
+#include <cctype>
+#include <optional>
+
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/paths.h"
@@ -41,6 +44,50 @@ std::vector<PackSlot> pack_slots(const GameFile& g, const std::string& game_dir)
         }
     }
     return slots;
+}
+
+namespace {
+
+// The ending a path was meant to have, when only its letter case keeps it
+// from counting: ".JPG" for ".jpg".
+std::optional<std::string> meant_ending(const std::string& path) {
+    std::string lower = path;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* ending : {".jpg", ".jpeg", ".bmp", ".tga"}) {
+        if (lower.ends_with(ending)) return ending;
+    }
+    return std::nullopt;
+}
+
+std::string left_out_because(const std::string& path) {
+    if (const std::optional<std::string> ending = meant_ending(path)) {
+        const std::string rule = *ending == ".tga"
+                                     ? "with a pack, only paths ending in \".tga\" load from "
+                                       "their files"
+                                     : "the pack takes paths ending in \".jpg\", \".jpeg\" or "
+                                       "\".bmp\"";
+        return "never loaded: " + rule + ", in lower case: end the path in \"" + *ending + "\"";
+    }
+    return "never loaded: the pack takes paths ending in \".jpg\", \".jpeg\" or \".bmp\", and "
+           "with a pack only paths ending in \".tga\" load from their files";
+}
+
+}  // namespace
+
+std::vector<LeftOut> left_out_of_pack(const GameFile& g) {
+    std::vector<LeftOut> left;
+    for (size_t t = 0; t < g.texturen.size(); ++t) {
+        for (int j = 0; j < 3; ++j) {
+            const std::string& path = g.texturen[t]->pfad(j);
+            if (path == "x" || has_pack_entry(path)) continue;
+            const bool loads = loads_from_own_file(path, true);
+            left.push_back({{t, j, path, ""},
+                            loads,
+                            loads ? "a path ending in \".tga\" loads from its own file"
+                                  : left_out_because(path)});
+        }
+    }
+    return left;
 }
 
 std::string describe_slot(const GameFile& g, const PackSlot& s) {

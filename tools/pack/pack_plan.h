@@ -21,6 +21,17 @@ struct PackSlot {
 // then pfad1, pfad2, pfad3, each path ending in ".jpg", ".jpeg" or ".bmp".
 std::vector<PackSlot> pack_slots(const GameFile& g, const std::string& game_dir);
 
+// A layer the pack has no entry for (its path is not "x", no image): whether
+// the runtime still loads it, from its own file, and why it is left out.
+struct LeftOut {
+    PackSlot slot;
+    bool loads = false;
+    std::string why;
+};
+
+// Every layer whose path has no entry, in the pack's order.
+std::vector<LeftOut> left_out_of_pack(const GameFile& g);
+
 // "texturen[6] \"Hof.Wasser\" pfad2 \"data\\Texturen\\reflection.jpg\"", for reports.
 std::string describe_slot(const GameFile& g, const PackSlot& s);
 
