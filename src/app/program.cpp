@@ -1,10 +1,12 @@
 #include "app/program.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <random>
 
+#include "app/checkpoint.h"
 #include "app/form2.h"
 #include "app/runtime_args.h"
 #include "core/paths.h"
@@ -12,6 +14,21 @@
 #include "platform/sdl_platform.h"
 
 namespace umo {
+
+namespace {
+
+// UMO_RECORD_CHECKPOINTS=N: a checkpoint every N frames in the record; 0
+// when unset. False for a value that is no whole number from 1.
+bool checkpoint_interval(int64_t& every) {
+    every = 0;
+    const char* text = std::getenv("UMO_RECORD_CHECKPOINTS");
+    if (!text || !*text) return true;
+    const std::string_view v(text);
+    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), every);
+    return ec == std::errc() && end == v.data() + v.size() && every >= 1;
+}
+
+}  // namespace
 
 int run_program(const std::vector<std::string>& args) {
     const RuntimeArgs start = parse_runtime_args(args, program_directory());
@@ -23,6 +40,11 @@ int run_program(const std::vector<std::string>& args) {
         std::cerr << "umo-runtime: " << start.problem << "\n" << kRuntimeUsage;
         return 2;
     }
+    int64_t checkpoint_every = 0;
+    if (!checkpoint_interval(checkpoint_every)) {
+        std::cerr << "umo-runtime: UMO_RECORD_CHECKPOINTS must be a number of frames from 1\n";
+        return 2;
+    }
     SdlPlatform sdl;
     // UMO_RECORD=FILE writes the run's input there, for umo-tool timedemo to
     // play again; the random seed is chosen here so that the record holds it.
@@ -32,7 +54,11 @@ int run_program(const std::vector<std::string>& args) {
     }
     Platform& platform = recorder ? static_cast<Platform&>(*recorder) : sdl;
     TForm2 form(platform, start.game_dir);
-    if (recorder) form.world().random = Random(recorder->seed());
+    if (recorder) {
+        form.world().random = Random(recorder->seed());
+        recorder->record_checkpoints(checkpoint_every,
+                                     [&form] { return checkpoint_of(form.world()); });
+    }
     form.FormCreate();
     platform.run_message_loop();
     return 0;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "app/checkpoint.h"
 #include "commands/commands.h"
 #include "core/error.h"
 #include "level_run.h"
@@ -23,7 +24,8 @@ constexpr int64_t kMostFrames = 1000000;
 constexpr std::array<int32_t, 2> kDefaultSize{1280, 720};
 
 const char* const kUsage =
-    "usage: umo-tool timedemo GAME_DIR [--frames N] [--size WxH] [--input FILE] [--json]\n";
+    "usage: umo-tool timedemo GAME_DIR [--frames N] [--size WxH] [--input FILE [--check]] "
+    "[--json]\n";
 
 const char* const kHelp =
     "Plays the level in GAME_DIR offscreen with the runtime's own start-up, frames and\n"
@@ -34,11 +36,43 @@ const char* const kHelp =
     "                 screen size is part of the recorded input\n"
     "  --input FILE   replay the input that UMO_RECORD=FILE wrote during a run; without\n"
     "                 it nobody touches the controls and the clock advances 1000/60 ms a frame\n"
+    "  --check        with --input: hold the replay to the record's checkpoints (written\n"
+    "                 when UMO_RECORD_CHECKPOINTS=N was set while recording) and fail at the\n"
+    "                 first frame where it leaves them\n"
     "  --json         print one JSON object: frames, seconds, fps, frame_ms (min, mean,\n"
     "                 max), steps (mean ms per frame of each step), player ([x, y, z]),\n"
     "                 life, ammo, magazine, renderer (name: GL_RENDERER, threads: the\n"
     "                 software rasterizer's drawing threads)\n"
     "LP_NUM_THREADS chooses the software rasterizer's threads.\n";
+
+// Holds a replay to its record's checkpoints, frame by frame.
+class CheckpointCheck {
+  public:
+    explicit CheckpointCheck(const std::vector<Checkpoint>& recorded) : recorded_(recorded) {}
+
+    // After frame (counted from 1): the first checkpoint of that frame the run
+    // has left, described; empty while it holds.
+    std::string after_frame(int64_t frame, const World& world) {
+        for (; next_ < recorded_.size() && recorded_[next_].frame <= frame; ++next_) {
+            const Checkpoint& want = recorded_[next_];
+            if (want.frame < frame) continue;
+            const Checkpoint reached = checkpoint_of(world);
+            if (!same_place(reached, want)) {
+                return "frame " + std::to_string(frame) + ": the replay is " +
+                       describe_checkpoint(reached) + ", the record was " +
+                       describe_checkpoint(want);
+            }
+            ++held_;
+        }
+        return {};
+    }
+    size_t held() const { return held_; }
+
+  private:
+    const std::vector<Checkpoint>& recorded_;
+    size_t next_ = 0;
+    size_t held_ = 0;
+};
 
 struct Figures {
     int64_t frames = 0;
@@ -56,9 +90,11 @@ double ms_between(StepClock::Clock::time_point a, StepClock::Clock::time_point b
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-// Plays up to frames frames, fewer when the window closes; the texture
-// thread's hand-over between frames counts as streaming.
-Figures play(LevelRun& run, int64_t frames, std::ostream& err) {
+// Plays up to frames frames, fewer when the window closes or the run leaves
+// a checkpoint (left then says where); the texture thread's hand-over
+// between frames counts as streaming.
+Figures play(LevelRun& run, int64_t frames, std::ostream& err, CheckpointCheck* check,
+             std::string& left) {
     StepClock clock;
     run.form().set_step_timer(&clock);
     std::vector<double> frame_ms;
@@ -73,6 +109,10 @@ Figures play(LevelRun& run, int64_t frames, std::ostream& err) {
         clock.add(FrameStep::streaming, t2 - t1);
         frame_ms.push_back(ms_between(t0, t2));
         run.print_messages(err);
+        if (check) {
+            left = check->after_frame(i + 1, run.form().world());
+            if (!left.empty()) break;
+        }
     }
     const auto end = StepClock::Clock::now();
     run.form().set_step_timer(nullptr);
@@ -139,7 +179,7 @@ void print_text(const Figures& f, std::ostream& out) {
 }  // namespace
 
 int command_timedemo(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    const ToolOptions o(args, {"--frames", "--size", "--input"}, {"--json"});
+    const ToolOptions o(args, {"--frames", "--size", "--input"}, {"--json", "--check"});
     if (o.help()) {
         out << kUsage << kHelp;
         return 0;
@@ -154,6 +194,10 @@ int command_timedemo(const ToolArgs& args, std::ostream& out, std::ostream& err)
                "part of its input (mouse look keeps the cursor near the screen's centre)\n";
         return 2;
     }
+    if (o.has("--check") && !o.has("--input")) {
+        err << "umo-tool timedemo: --check needs --input: it holds a replay to its record\n";
+        return 2;
+    }
     InputRecord input;
     std::array<int32_t, 2> size = kDefaultSize;
     int64_t frames = kDefaultFrames;
@@ -162,17 +206,26 @@ int command_timedemo(const ToolArgs& args, std::ostream& out, std::ostream& err)
         if (input.frames() == 0) throw Error(*path + ": the record holds no frames");
         size = {input.width, input.height};
         frames = input.frames();
+        if (o.has("--check") && input.checkpoints.empty()) {
+            throw Error(*path +
+                        ": the record holds no checkpoints (record with "
+                        "UMO_RECORD_CHECKPOINTS=N)");
+        }
     }
     size = o.size("--size").value_or(size);
     frames = o.count("--frames", kMostFrames).value_or(frames);
 
     LevelRun run(o.positional()[0], size[0], size[1], input);
     run.print_messages(err);
-    const Figures f = play(run, frames, err);
+    CheckpointCheck check(input.checkpoints);
+    std::string left;
+    const Figures f = play(run, frames, err, o.has("--check") ? &check : nullptr, left);
+    if (!left.empty()) throw Error(*o.text("--input") + ": " + left);
     if (o.has("--json")) {
         print_json(f, out);
     } else {
         print_text(f, out);
+        if (o.has("--check")) out << "checks    " << check.held() << " checkpoints held\n";
     }
     return 0;
 }
