@@ -9,6 +9,7 @@
 #include "app/checkpoint.h"
 #include "app/form2.h"
 #include "app/runtime_args.h"
+#include "app/watched_game.h"
 #include "core/paths.h"
 #include "platform/recording_platform.h"
 #include "platform/sdl_platform.h"
@@ -53,9 +54,22 @@ int run_program(const std::vector<std::string>& args) {
         recorder = std::make_unique<RecordingPlatform>(sdl, record, std::random_device{}());
     }
     Platform& platform = recorder ? static_cast<Platform&>(*recorder) : sdl;
+    const auto prepare = [&recorder](TForm2& form) {
+        if (recorder) form.world().random = Random(recorder->seed());
+    };
+    if (start.watch) {
+        WatchedGame game(platform, start.game_dir, prepare);
+        if (recorder) {
+            recorder->record_checkpoints(checkpoint_every,
+                                         [&game] { return checkpoint_of(game.form().world()); });
+        }
+        game.start();
+        platform.run_message_loop();
+        return 0;
+    }
     TForm2 form(platform, start.game_dir);
+    prepare(form);
     if (recorder) {
-        form.world().random = Random(recorder->seed());
         recorder->record_checkpoints(checkpoint_every,
                                      [&form] { return checkpoint_of(form.world()); });
     }
