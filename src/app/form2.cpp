@@ -17,6 +17,7 @@
 #include "render/gl_state.h"
 #include "render/loading_screen.h"
 #include "render/orender.h"
+#include "render/release_level.h"
 #include "render/texture_loader.h"
 #include "scene/fixed_files.h"
 #include "script/compiler.h"
@@ -57,8 +58,10 @@ void TForm2::show_loading_screen() {
 
 void TForm2::open_window() {
     show_loading_screen();
-    platform_.show_window();
-    platform_.create_gl_context();
+    if (!window_open_) {
+        platform_.show_window();
+        platform_.create_gl_context();
+    }
     gl_ready_ = true;
     platform_.wait_with_messages(10);
 }
@@ -174,6 +177,38 @@ void TForm2::run_frame(bool& done) {
         sway_weapon();
     });
     if (completed) done = false;
+}
+
+void TForm2::take_view_of(const TForm2& old) {
+    if (!old.world_.game_running || old.world_.objekte.empty() || world_.objekte.empty()) return;
+    TObjekt& player = *world_.objekte[0];
+    const TObjekt& was = *old.world_.objekte[0];
+    player.pos = was.pos;
+    player.altx = was.altx;
+    player.alty = was.alty;
+    mouse_look_->yaw = old.mouse_look_->yaw;
+    mouse_look_->pitch = old.mouse_look_->pitch;
+    mouse_look_->sway_yaw = old.mouse_look_->sway_yaw;
+    mouse_look_->sway_prev_yaw = old.mouse_look_->sway_prev_yaw;
+    const CursorPos at = platform_.cursor_pos();
+    mouse_look_->last_mouse_x = at.x;
+    mouse_look_->last_mouse_y = at.y;
+}
+
+void TForm2::finish_streaming() {
+    while (stream_state() == StreamState::decoding) platform_.wait_with_messages(1);
+}
+
+void TForm2::release_gl() {
+    if (orender_) release_level_gl(world_, *orender_);
+}
+
+void TForm2::resume() {
+    if (!world_.game_running) return;
+    set_gl_state(world_);
+    const CursorPos at = platform_.cursor_pos();
+    mouse_look_->last_mouse_x = at.x;
+    mouse_look_->last_mouse_y = at.y;
 }
 
 StreamState TForm2::stream_state() const {

@@ -37,6 +37,22 @@ class TForm2 {
     // The idle handler: one frame. done stays true when a step fails.
     void run_frame(bool& done);
     void FormMouseMove();
+    // Start-up is to use the window and GL context that are already there (a
+    // level loaded again in place) instead of opening them.
+    void reuse_window() { window_open_ = true; }
+    // After a level loaded again in place: the player takes the place and
+    // view they had in old, and the next mouse move turns from here.
+    void take_view_of(const TForm2& old);
+    // Waits until no texture is being decoded or handed over, so that the
+    // level can go without closing the window for its thread.
+    void finish_streaming();
+    // Deletes the GL names of the level (for one that goes while the GL
+    // context stays).
+    void release_gl();
+    // Plays on after another level failed to load in its place: its GL state
+    // back, and the next mouse move measured from where the cursor is.
+    void resume();
+
     // A timer the frame reports its steps to (a timedemo's); null for none.
     void set_step_timer(StepTimer* timer) { step_timer_ = timer; }
 
@@ -72,6 +88,7 @@ class TForm2 {
     std::string label_ = "Loading";
     bool loading_screen_ = false;
     bool gl_ready_ = false;
+    bool window_open_ = false;
     StepTimer* step_timer_ = nullptr;
 
     // The compiler and the game module play through the audio device, so it

@@ -6,15 +6,26 @@
 namespace umo {
 
 const char* const kRuntimeUsage =
-    "usage: umo-runtime [GAME_DIR]\n"
+    "usage: umo-runtime [--watch] [GAME_DIR]\n"
     "  plays the level in GAME_DIR (game.umg, messages.txt, data/ and the optional\n"
     "  textures.ums); without GAME_DIR, the level in the program's own directory.\n"
-    "  UMO_RECORD=FILE writes the run's input to FILE.\n";
+    "  --watch  loads the level again, in place, whenever game.umg, textures.ums or\n"
+    "           messages.txt is replaced (as umo-tool build and pack replace them).\n"
+    "  UMO_RECORD=FILE writes the run's input to FILE; UMO_RECORD_CHECKPOINTS=N adds\n"
+    "  the player's place, life and ammunition every N frames.\n";
 
-RuntimeArgs parse_runtime_args(const std::vector<std::string>& args,
+RuntimeArgs parse_runtime_args(const std::vector<std::string>& given,
                                const std::string& program_dir) {
     namespace fs = std::filesystem;
     RuntimeArgs r;
+    std::vector<std::string> args;
+    for (const std::string& a : given) {
+        if (a == "--watch") {
+            r.watch = true;
+        } else {
+            args.push_back(a);
+        }
+    }
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") r.help = true;
     }

@@ -13,6 +13,8 @@ struct RuntimeArgs {
     // Absolute: the loaders join stored paths to it, and so does the texture thread.
     std::string game_dir;
     bool help = false;
+    // --watch: load the level again whenever its files are replaced.
+    bool watch = false;
     std::string problem;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string_view>
 
@@ -63,6 +65,22 @@ class LineReader {
     std::string place_;
 };
 
+Checkpoint read_checkpoint(int64_t frame, LineReader& r) {
+    Checkpoint c;
+    if (frame == 0) r.fail("a checkpoint before the first frame");
+    c.frame = frame;
+    c.x = r.number<double>("the player's x");
+    c.y = r.number<double>("the player's y");
+    c.z = r.number<double>("the player's z");
+    c.life = r.number<int32_t>("the life");
+    c.ammo = r.number<int32_t>("the ammunition");
+    r.end();
+    if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)) {
+        r.fail("the player's position must be finite");
+    }
+    return c;
+}
+
 InputEvent read_event(const std::string& kind, LineReader& r) {
     InputEvent e;
     if (kind == "clock") {
@@ -104,6 +122,13 @@ std::string input_header_text(uint32_t seed, int32_t width, int32_t height) {
            std::to_string(width) + " " + std::to_string(height) + "\n";
 }
 
+std::string input_checkpoint_line(const Checkpoint& c) {
+    char text[160];
+    std::snprintf(text, sizeof text, "check %.17g %.17g %.17g %d %d", c.x, c.y, c.z, c.life,
+                  c.ammo);
+    return text;
+}
+
 std::string input_event_line(const InputEvent& e) {
     switch (e.kind) {
         case InputEvent::Kind::clock:
@@ -128,6 +153,7 @@ InputRecord parse_input_record(const std::string& text, const std::string& name)
     std::istringstream in(text);
     std::string line;
     int64_t number = 0;
+    int64_t frames = 0;
     bool have_magic = false, have_seed = false, have_screen = false;
     while (std::getline(in, line)) {
         ++number;
@@ -159,7 +185,12 @@ InputRecord parse_input_record(const std::string& text, const std::string& name)
             have_screen = true;
         } else {
             if (!have_seed || !have_screen) r.fail("expected the seed and the screen size first");
-            record.events.push_back(read_event(kind, r));
+            if (kind == "check") {
+                record.checkpoints.push_back(read_checkpoint(frames, r));
+            } else {
+                record.events.push_back(read_event(kind, r));
+                if (record.events.back().kind == InputEvent::Kind::frame) ++frames;
+            }
         }
     }
     if (!have_magic) throw Error(name + ": empty, expected \"" + kMagic + "\"");

@@ -27,14 +27,24 @@ struct InputEvent {
     KeySet letters;
 };
 
+// What the recorded run had reached after a frame, for a replay to be held
+// to: the player's eye and the game's counters.
+struct Checkpoint {
+    int64_t frame = 0;           // frames run before it was taken, counted from 1
+    double x = 0, y = 0, z = 0;  // the player's position, units
+    int32_t life = 0;
+    int32_t ammo = 0;  // reserve rounds
+};
+
 // The input of one run, enough to play it again: the random generator's seed,
 // the screen size (mouse look keeps the cursor in a band around its centre)
-// and the events.
+// and the events; and, when the recorder was asked for them, checkpoints.
 struct InputRecord {
     uint32_t seed = 0;
     int32_t width = 0;
     int32_t height = 0;
     std::vector<InputEvent> events;
+    std::vector<Checkpoint> checkpoints;  // in the order of their frames
 
     int64_t frames() const;
 };
@@ -42,10 +52,13 @@ struct InputRecord {
 // The text of a record is one line each: "umo-input 1", "seed S",
 // "screen W H", then "clock T", "mouse X Y" or "frame T KEY...", with the keys
 // by name (A .. Z, Shift, Ctrl, Escape, MouseLeft, MouseRight) and the letters
-// held by their printed key as "printed:A" .. "printed:Z". Lines starting with
-// # are comments.
+// held by their printed key as "printed:A" .. "printed:Z". A line
+// "check X Y Z LIFE AMMO" after a frame is a checkpoint of that frame; a
+// replay's input ignores it. Lines starting with # are comments.
 std::string input_header_text(uint32_t seed, int32_t width, int32_t height);
 std::string input_event_line(const InputEvent& event);
+// The line of a checkpoint, its numbers written so that they read back exactly.
+std::string input_checkpoint_line(const Checkpoint& checkpoint);
 
 // Reads a record; fails naming the file, the line and what is wrong with it,
 // also when its last line has no end (the record was cut off inside it).

@@ -28,12 +28,21 @@ RecordingPlatform::RecordingPlatform(Platform& inner, const std::string& path, u
     out_.commit();
 }
 
+void RecordingPlatform::record_checkpoints(int64_t every, std::function<Checkpoint()> take) {
+    checkpoint_every_ = every;
+    take_checkpoint_ = std::move(take);
+}
+
 void RecordingPlatform::write(const InputEvent& event) const {
+    write_line(input_event_line(event));
+}
+
+void RecordingPlatform::write_line(const std::string& line) const {
     if (write_failed_) return;
     // Each line whole and at once, so that a run that ends abruptly keeps
     // its record up to there.
     try {
-        out_.write(input_event_line(event) + '\n');
+        out_.write(line + '\n');
         out_.flush();
     } catch (const Error& e) {
         write_failed_ = true;
@@ -107,8 +116,16 @@ void RecordingPlatform::frame(const IdleHandler& handler, bool& done) {
     for (size_t k = static_cast<size_t>(Key::Z) + 1; k < e.keys.size(); ++k) {
         frame_letters_.set(k, e.keys.test(k));
     }
-    const Raised during(in_frame_);
-    handler(done);
+    {
+        const Raised during(in_frame_);
+        handler(done);
+    }
+    ++frames_;
+    if (checkpoint_every_ > 0 && take_checkpoint_ && frames_ % checkpoint_every_ == 0) {
+        Checkpoint c = take_checkpoint_();
+        c.frame = frames_;
+        write_line(input_checkpoint_line(c));
+    }
 }
 
 }  // namespace umo

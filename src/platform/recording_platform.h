@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/file_output.h"
@@ -24,6 +25,10 @@ class RecordingPlatform : public ForwardingPlatform {
 
     uint32_t seed() const { return seed_; }
 
+    // After every frame whose number is a multiple of every, writes the
+    // checkpoint take() gives (its frame number set here); every 0 writes none.
+    void record_checkpoints(int64_t every, std::function<Checkpoint()> take);
+
     CursorPos cursor_pos() const override;
     void set_cursor_pos(int32_t x, int32_t y) override;
     bool key_down(Key key) const override;
@@ -36,11 +41,16 @@ class RecordingPlatform : public ForwardingPlatform {
     void frame(const IdleHandler& handler, bool& done);
     void mouse_move(const Handler& handler);
     void write(const InputEvent& event) const;
+    void write_line(const std::string& line) const;
 
     const std::string path_;
     const uint32_t seed_;
     mutable FileOutput out_;
     mutable bool write_failed_ = false;
+
+    int64_t checkpoint_every_ = 0;
+    std::function<Checkpoint()> take_checkpoint_;
+    int64_t frames_ = 0;
 
     bool playing_ = false;
     bool in_frame_ = false;

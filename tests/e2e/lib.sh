@@ -74,8 +74,9 @@ make_game_dir() {
     cp "$RUNTIME" "$GAME/umo-runtime"
 }
 
+# Starts the runtime in the game directory, with the options given.
 start_runtime() {
-    (cd "$GAME" && UMO_RECORD="$RECORD" exec ./umo-runtime >"$WORK/runtime.out" 2>&1) &
+    (cd "$GAME" && UMO_RECORD="$RECORD" exec ./umo-runtime "$@" >"$WORK/runtime.out" 2>&1) &
     RUNTIME_PID=$!
 }
 

@@ -2,7 +2,8 @@
 # UMO_RECORD writes down a real run's input, and umo-tool timedemo plays it
 # back to where the player got: turned to face +z (yaw 180), the player walks
 # from (13, -5) until the courtyard's north wall (z 9) stops it; a probe
-# message tells that the real run's eye is within 1.0 of (13, 1, 8.6).
+# message tells that the real run's eye is within 1.0 of (13, 1, 8.6). The
+# record holds a checkpoint every 50 frames, which the replay keeps to.
 source "$(dirname "$0")/lib.sh"
 # umo-tool is built beside the runtime.
 TOOL="$(dirname "$RUNTIME")/umo-tool"
@@ -12,6 +13,7 @@ start_xvfb 1920 1080
 make_game_dir demo
 make_variant quiet no-enemies player 13 -5 probe 13 1 8.6 "AT THE WALL"
 # Every run writes its record (lib.sh), which this test reads back.
+export UMO_RECORD_CHECKPOINTS=50
 start_runtime
 wait_for_frames 300
 
@@ -33,8 +35,13 @@ press_escape
 grep -qx "screen 1920 1080" "$RECORD" || fail "the record has no screen size 1920 1080"
 grep -qx "mouse 420 540" "$RECORD" || fail "the record has not the mouse move"
 grep -q "^frame [0-9]* W printed:W$" "$RECORD" || fail "the record has no frame with W held"
-tail -1 "$RECORD" | grep -q "^frame [0-9]* Escape$" || fail "the record does not end with Escape"
+grep "^frame " "$RECORD" | tail -1 | grep -q "^frame [0-9]* Escape$" ||
+    fail "the record does not end with Escape"
 frames=$(grep -c "^frame " "$RECORD")
+checks=$(grep -c "^check " "$RECORD")
+[ "$checks" = $((frames / 50)) ] || fail "the record has $checks checkpoints for $frames frames"
+"$TOOL" timedemo "$GAME" --input "$RECORD" --check >"$WORK/check.out" 2>&1 ||
+    fail "the replay left the record's checkpoints: $(cat "$WORK/check.out")"
 
 replay() {
     "$TOOL" timedemo "$GAME" --input "$RECORD" --json 2>"$WORK/timedemo.err" ||

@@ -119,6 +119,10 @@ const Command kCommands[] = {
          {"--input", "FILE",
           "replay the input that UMO_RECORD=FILE wrote during a run; without\n"
           "it nobody touches the controls and the clock advances 1000/60 ms a frame"},
+         {"--check", nullptr,
+          "with --input: hold the replay to the record's checkpoints (written\n"
+          "when UMO_RECORD_CHECKPOINTS=N was set while recording) and fail at the\n"
+          "first frame where it leaves them"},
          {"--json", nullptr,
           "print one JSON object: frames, seconds, fps, frame_ms (min, mean,\n"
           "max), steps (mean ms per frame of each step), player ([x, y, z]),\n"

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "app/checkpoint.h"
 #include "commands/commands.h"
 #include "core/error.h"
 #include "level_run.h"
@@ -20,6 +21,35 @@ namespace {
 constexpr int64_t kDefaultFrames = 1000;
 // Every frame's time is kept: a million is over four hours at 60 frames a second.
 constexpr int64_t kMostFrames = 1000000;
+// Holds a replay to its record's checkpoints, frame by frame.
+class CheckpointCheck {
+  public:
+    explicit CheckpointCheck(const std::vector<Checkpoint>& recorded) : recorded_(recorded) {}
+
+    // After frame (counted from 1): the first checkpoint of that frame the run
+    // has left, described; empty while it holds.
+    std::string after_frame(int64_t frame, const World& world) {
+        for (; next_ < recorded_.size() && recorded_[next_].frame <= frame; ++next_) {
+            const Checkpoint& want = recorded_[next_];
+            if (want.frame < frame) continue;
+            const Checkpoint reached = checkpoint_of(world);
+            if (!same_place(reached, want)) {
+                return "frame " + std::to_string(frame) + ": the replay is " +
+                       describe_checkpoint(reached) + ", the record was " +
+                       describe_checkpoint(want);
+            }
+            ++held_;
+        }
+        return {};
+    }
+    size_t held() const { return held_; }
+
+  private:
+    const std::vector<Checkpoint>& recorded_;
+    size_t next_ = 0;
+    size_t held_ = 0;
+};
+
 struct Figures {
     int64_t frames = 0;
     double seconds = 0;
@@ -36,9 +66,11 @@ double ms_between(StepClock::Clock::time_point a, StepClock::Clock::time_point b
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-// Plays up to frames frames, fewer when the window closes; the texture
-// thread's hand-over between frames counts as streaming.
-Figures play(LevelRun& run, int64_t frames, std::ostream& err) {
+// Plays up to frames frames, fewer when the window closes or the run leaves
+// a checkpoint (left then says where); the texture thread's hand-over
+// between frames counts as streaming.
+Figures play(LevelRun& run, int64_t frames, std::ostream& err, CheckpointCheck* check,
+             std::string& left) {
     StepClock clock;
     run.form().set_step_timer(&clock);
     std::vector<double> frame_ms;
@@ -53,6 +85,10 @@ Figures play(LevelRun& run, int64_t frames, std::ostream& err) {
         clock.add(FrameStep::streaming, t2 - t1);
         frame_ms.push_back(ms_between(t0, t2));
         run.print_messages(err);
+        if (check) {
+            left = check->after_frame(i + 1, run.form().world());
+            if (!left.empty()) break;
+        }
     }
     const auto end = StepClock::Clock::now();
     run.form().set_step_timer(nullptr);
@@ -124,14 +160,26 @@ int command_timedemo(const ToolOptions& o, std::ostream& out, std::ostream& err)
                "part of its input (mouse look keeps the cursor near the screen's centre)\n";
         return 2;
     }
+    if (o.has("--check") && !o.has("--input")) {
+        err << "umo-tool timedemo: --check needs --input: it holds a replay to its record\n";
+        return 2;
+    }
     const PlayOptions p = play_options(o, kDefaultFrames, kMostFrames);
+    if (o.has("--check") && p.input.checkpoints.empty()) {
+        throw Error(*o.text("--input") +
+                    ": the record holds no checkpoints (record with UMO_RECORD_CHECKPOINTS=N)");
+    }
     LevelRun run(o.positional()[0], p.size[0], p.size[1], p.input);
     run.print_messages(err);
-    const Figures f = play(run, p.frames, err);
+    CheckpointCheck check(p.input.checkpoints);
+    std::string left;
+    const Figures f = play(run, p.frames, err, o.has("--check") ? &check : nullptr, left);
+    if (!left.empty()) throw Error(*o.text("--input") + ": " + left);
     if (o.has("--json")) {
         print_json(f, out);
     } else {
         print_text(f, out);
+        if (o.has("--check")) out << "checks    " << check.held() << " checkpoints held\n";
     }
     return 0;
 }
