@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The test command (CI runs it through .ci/run). Runs these stages in order,
 # prints each one's time, and stops at the first that fails, naming it:
-#   layers      the include layering (scripts/check_layers.sh) and the format
+#   layers      the include layering (scripts/check_layers.sh), the format and
+#               the paths the docs name (scripts/check_docs.sh)
 #   build       everything into build/, warnings as errors
 #   tidy        clang-tidy over src/ and tools/ (.clang-tidy)
 #   unit        every test but the end-to-end runs
@@ -21,6 +22,7 @@ stages="${STAGES:-layers build tidy unit sanitizers e2e fuzz}"
 stage_layers() {
   bash "$root/scripts/check_layers.sh"
   bash "$root/scripts/check_format.sh"
+  bash "$root/scripts/check_docs.sh"
 }
 
 stage_build() {

@@ -2,47 +2,14 @@
 
 #include "render/image/bmp_decoder.h"
 #include "render_fixtures.h"
-#include "writers/binary_writer.h"
+#include "support/bmp_builder.h"
 #include "writers/image_writers.h"
 
 namespace umo {
 namespace {
 
-// A BMP with any header values, for the cases the writer does not make.
-struct BmpSpec {
-    int32_t width = 2;
-    int32_t height = 2;
-    uint16_t bpp = 24;
-    uint32_t compression = 0;
-    uint32_t colours_used = 0;
-    std::vector<uint8_t> palette;  // B, G, R, X each
-    uint32_t gap = 0;              // bytes between palette and pixels
-    std::vector<uint8_t> pixels;   // as stored, rows padded
-};
-
-std::vector<uint8_t> bmp(const BmpSpec& s) {
-    BinaryWriter w;
-    const uint32_t offset = 54 + static_cast<uint32_t>(s.palette.size()) + s.gap;
-    w.u8('B');
-    w.u8('M');
-    w.u32(offset + static_cast<uint32_t>(s.pixels.size()));
-    w.u32(0);
-    w.u32(offset);
-    w.u32(40);
-    w.i32(s.width);
-    w.i32(s.height);
-    w.u8(1), w.u8(0);
-    w.u8(static_cast<uint8_t>(s.bpp)), w.u8(static_cast<uint8_t>(s.bpp >> 8));
-    w.u32(s.compression);
-    w.u32(static_cast<uint32_t>(s.pixels.size()));
-    w.u32(0), w.u32(0);
-    w.u32(s.colours_used);
-    w.u32(0);
-    w.bytes(s.palette.data(), s.palette.size());
-    for (uint32_t i = 0; i < s.gap; ++i) w.u8(0xEE);
-    w.bytes(s.pixels.data(), s.pixels.size());
-    return w.data();
-}
+using test::bmp;
+using test::BmpSpec;
 
 std::vector<uint8_t> pixels_of(const DecodeResult& r) {
     EXPECT_TRUE(r.image.has_value()) << r.message.text;

@@ -1,53 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "render/image/bmp_decoder.h"
-#include "writers/binary_writer.h"
+#include "support/bmp_builder.h"
 
 namespace umo {
 namespace {
 
-// A BMP with an info header of any size; the colour masks, when given, follow
-// the first 40 bytes of the info header (inside a larger header, or right
-// after a 40-byte one).
-struct Bmp {
-    int32_t width = 1;
-    int32_t height = 1;
-    uint16_t bpp = 24;
-    uint32_t compression = 0;
-    uint32_t colours_used = 0;
-    uint32_t info_size = 40;
-    std::vector<uint32_t> masks;
-    std::vector<uint8_t> palette;  // B, G, R, X each
-    std::vector<uint8_t> pixels;   // as stored
-};
+using test::bmp;
 
-std::vector<uint8_t> bmp(const Bmp& s) {
-    const uint32_t masks_after = s.info_size == 40 ? static_cast<uint32_t>(s.masks.size()) * 4 : 0;
-    const uint32_t offset =
-        14 + s.info_size + masks_after + static_cast<uint32_t>(s.palette.size());
-    BinaryWriter w;
-    w.u8('B');
-    w.u8('M');
-    w.u32(offset + static_cast<uint32_t>(s.pixels.size()));
-    w.u32(0);
-    w.u32(offset);
-    w.u32(s.info_size);
-    w.i32(s.width);
-    w.i32(s.height);
-    w.u8(1), w.u8(0);
-    w.u8(static_cast<uint8_t>(s.bpp)), w.u8(static_cast<uint8_t>(s.bpp >> 8));
-    w.u32(s.compression);
-    w.u32(static_cast<uint32_t>(s.pixels.size()));
-    w.u32(0), w.u32(0);
-    w.u32(s.colours_used);
-    w.u32(0);
-    for (const uint32_t m : s.masks) w.u32(m);
-    const uint32_t written = 40 + static_cast<uint32_t>(s.masks.size()) * 4;
-    for (uint32_t i = written; i < s.info_size; ++i) w.u8(0);
-    w.bytes(s.palette.data(), s.palette.size());
-    w.bytes(s.pixels.data(), s.pixels.size());
-    return w.data();
-}
+// One pixel unless a case says otherwise.
+struct Bmp : test::BmpSpec {
+    Bmp() {
+        width = 1;
+        height = 1;
+    }
+};
 
 std::vector<uint8_t> pixels_of(const DecodeResult& r) {
     EXPECT_TRUE(r.image.has_value()) << r.message.text;

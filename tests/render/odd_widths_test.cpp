@@ -9,17 +9,7 @@
 namespace umo {
 namespace {
 
-// The texels GL holds for a texture, as R, G, B, A rows bottom first.
-std::vector<uint8_t> texels(uint32_t name) {
-    glBindTexture(GL_TEXTURE_2D, name);
-    GLint w = 0, h = 0;
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
-    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
-    return out;
-}
+using test::texels;
 
 // Bytes 1, 2, 3, ... for every channel of every pixel: a row read with a
 // gap, or shifted by a byte, shows at once.

@@ -10,19 +10,10 @@
 namespace umo {
 namespace {
 
+using test::texels;
+
 class TextureLoader : public ::testing::Test {
   protected:
-    // The texels GL holds for a texture, as R, G, B, A rows bottom first.
-    std::vector<uint8_t> texels(uint32_t name) {
-        glBindTexture(GL_TEXTURE_2D, name);
-        GLint w = 0, h = 0;
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
-        std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
-        return out;
-    }
     uint32_t load(const std::string& stored, uint32_t slot = 0) {
         load_texture_file(platform, dir.path(), stored, slot);
         return slot;

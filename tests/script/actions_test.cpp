@@ -17,9 +17,9 @@ class Actions : public test::ScriptTest {
 
 TEST_F(Actions, MoveByMinusOneHundredMovesByMinusOne) {
     objekt(1).pos[0] = 2.5;
-    act({531, 1, -100, 0, 0});
+    act({op_code("move_x"), 1, -100, 0, 0});
     EXPECT_EQ(objekt(1).pos[0], 1.5);
-    act({531, 1, -100, 0, 0});
+    act({op_code("move_x"), 1, -100, 0, 0});
     EXPECT_EQ(objekt(1).pos[0], 0.5);
 }
 
@@ -39,43 +39,44 @@ TEST_P(Moves, AddToTheStoredValue) {
     EXPECT_EQ(objekt(2).pos, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Moves,
-                         ::testing::Values(MoveCase{531, 0, 0.01}, MoveCase{532, 1, 0.01},
-                                           MoveCase{533, 2, 0.01}, MoveCase{534, 3, 0.1},
-                                           MoveCase{535, 4, 0.1}, MoveCase{536, 5, 0.1}),
-                         [](const auto& info) { return "Op" + std::to_string(info.param.opcode); });
+INSTANTIATE_TEST_SUITE_P(
+    All, Moves,
+    ::testing::Values(MoveCase{op_code("move_x"), 0, 0.01}, MoveCase{op_code("move_y"), 1, 0.01},
+                      MoveCase{op_code("move_z"), 2, 0.01}, MoveCase{op_code("turn_x"), 3, 0.1},
+                      MoveCase{op_code("turn_y"), 4, 0.1}, MoveCase{op_code("turn_z"), 5, 0.1}),
+    [](const auto& info) { return "Op" + std::to_string(info.param.opcode); });
 
 TEST_F(Actions, BodenToggles) {
     objekt(0).boden = true;
-    act({546, 0, 0, 0, 0});
+    act({op_code("ground_toggle"), 0, 0, 0, 0});
     EXPECT_FALSE(objekt(0).boden);
-    act({546, 0, 0, 0, 0});
+    act({op_code("ground_toggle"), 0, 0, 0, 0});
     EXPECT_TRUE(objekt(0).boden);
-    act({545, 0, 0, 0, 0});
+    act({op_code("ground_off"), 0, 0, 0, 0});
     EXPECT_FALSE(objekt(0).boden);
-    act({545, 0, 0, 0, 0});
+    act({op_code("ground_off"), 0, 0, 0, 0});
     EXPECT_FALSE(objekt(0).boden);
 }
 
 TEST_F(Actions, LightSwitches) {
-    act({538, 1, 0, 0, 0});
+    act({op_code("unlit"), 1, 0, 0, 0});
     EXPECT_FALSE(objekt(1).light);
-    act({537, 1, 0, 0, 0});
+    act({op_code("lit"), 1, 0, 0, 0});
     EXPECT_TRUE(objekt(1).light);
 }
 
 TEST_F(Actions, MessageShowsItsLineForThreeSeconds) {
     platform.set_ticks(50000);
-    act({529, 2, 0, 0, 0});
+    act({op_code("show_message"), 2, 0, 0, 0});
     EXPECT_EQ(orender.toptext, "zweite Zeile");
     EXPECT_EQ(orender.texttime, 53000);
-    act({529, 1, 0, 0, 0});
+    act({op_code("show_message"), 1, 0, 0, 0});
     EXPECT_EQ(orender.toptext, "first line");
 }
 
 TEST_F(Actions, MessageTimeWrapsWithTheClock) {
     platform.set_ticks(0xFFFFFFFFu - 999);
-    act({529, 3, 0, 0, 0});
+    act({op_code("show_message"), 3, 0, 0, 0});
     EXPECT_EQ(orender.toptext, "third");
     EXPECT_EQ(orender.texttime, 2000);
 }
@@ -83,19 +84,19 @@ TEST_F(Actions, MessageTimeWrapsWithTheClock) {
 TEST_F(Actions, MessageNumbersOutsideTheFileAreSkipped) {
     orender.toptext = "before";
     orender.texttime = 7;
-    for (int32_t n : {0, -1, 4, 1000}) act({529, n, 0, 0, 0});
+    for (int32_t n : {0, -1, 4, 1000}) act({op_code("show_message"), n, 0, 0, 0});
     EXPECT_EQ(orender.toptext, "before");
     EXPECT_EQ(orender.texttime, 7);
 }
 
 TEST_F(Actions, AnimationFlags) {
     TAnimation& an = animation(1);
-    act({555, 1, 0, 0, 0});
-    act({557, 1, 0, 0, 0});
+    act({op_code("ping_pong_on"), 1, 0, 0, 0});
+    act({op_code("repeat_on"), 1, 0, 0, 0});
     EXPECT_TRUE(an.pingpong);
     EXPECT_TRUE(an.always);
-    act({554, 1, 0, 0, 0});
-    act({556, 1, 0, 0, 0});
+    act({op_code("ping_pong_off"), 1, 0, 0, 0});
+    act({op_code("repeat_off"), 1, 0, 0, 0});
     EXPECT_FALSE(an.pingpong);
     EXPECT_FALSE(an.always);
 }
@@ -104,13 +105,13 @@ TEST_F(Actions, StartAndStopAnAnimation) {
     TAnimation& an = animation(0);
     an.frame = 3;
     platform.set_ticks(123456);
-    act({559, 0, 0, 0, 0});
+    act({op_code("start_animation"), 0, 0, 0, 0});
     EXPECT_TRUE(an.active);
     EXPECT_EQ(an.startframe, 123456);
     EXPECT_EQ(an.endframe, 123456 + 500);
     EXPECT_EQ(an.frame, 0);
     platform.advance(100);
-    act({558, 0, 0, 0, 0});
+    act({op_code("stop_animation"), 0, 0, 0, 0});
     EXPECT_FALSE(an.active);
     EXPECT_EQ(an.startframe, 123456);  // stopped where it is
 }
@@ -119,7 +120,7 @@ TEST_F(Actions, StartingAnAnimationReadsTheClockForItsStartFirst) {
     TAnimation& an = animation(0);
     platform.set_ticks(123456);
     platform.step = 7;
-    act({559, 0, 0, 0, 0});
+    act({op_code("start_animation"), 0, 0, 0, 0});
     EXPECT_EQ(an.startframe, 123456);
     EXPECT_EQ(an.endframe, 123456 + 7 + 500);
 }
@@ -127,7 +128,7 @@ TEST_F(Actions, StartingAnAnimationReadsTheClockForItsStartFirst) {
 TEST_F(Actions, StartingAnAnimationWithoutKeysLeavesItAlone) {
     TAnimation& an = animation(0);
     an.keys.clear();
-    act({559, 0, 0, 0, 0});
+    act({op_code("start_animation"), 0, 0, 0, 0});
     EXPECT_FALSE(an.active);
     EXPECT_EQ(an.endframe, 0);
 }
@@ -139,40 +140,51 @@ ALint state_of(uint32_t source) {
 }
 
 TEST_F(Actions, SoundsPlayStopAndLoop) {
-    act({549, 0, 0, 0, 0});
+    act({op_code("play_sound"), 0, 0, 0, 0});
     EXPECT_EQ(state_of(sound_source(0)), AL_PLAYING);
-    act({548, 0, 0, 0, 0});
+    act({op_code("stop_sound"), 0, 0, 0, 0});
     EXPECT_EQ(state_of(sound_source(0)), AL_STOPPED);
-    act({547, 0, 0, 0, 0});
+    act({op_code("loop_sound"), 0, 0, 0, 0});
     EXPECT_EQ(sound(0).loops, 1);
 }
 
 TEST_F(Actions, ActionsNeverChangeTheFlag) {
-    for (const Instruction& a : std::vector<Instruction>{{529, 1, 0, 0, 0},
-                                                         {531, 0, 5, 0, 0},
-                                                         {546, 0, 0, 0, 0},
-                                                         {549, 0, 0, 0, 0},
-                                                         {559, 0, 0, 0, 0},
-                                                         {600, 0, 0, 0, 0}}) {
+    for (const Instruction& a : std::vector<Instruction>{{op_code("show_message"), 1, 0, 0, 0},
+                                                         {op_code("move_x"), 0, 5, 0, 0},
+                                                         {op_code("ground_toggle"), 0, 0, 0, 0},
+                                                         {op_code("play_sound"), 0, 0, 0, 0},
+                                                         {op_code("start_animation"), 0, 0, 0, 0},
+                                                         {test::unknown_opcode(600), 0, 0, 0, 0}}) {
         compiler.cond_flag = false;
         compiler.execute(a[0], a[1], a[2], a[3], a[4]);
         EXPECT_FALSE(compiler.cond_flag) << a[0];
     }
 }
 
-// Every action with a target outside its registry.
+// Targets just outside the fixture's registry of that kind, and far outside.
+std::vector<int32_t> targets_outside(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::object:
+            return {-1, 3, 1000000, INT32_MIN, INT32_MAX};
+        case ArgKind::sound:
+            return {-1, 1, 99, INT32_MAX};
+        case ArgKind::animation:
+            return {-1, 2, 99, INT32_MIN};
+        default:
+            return {};
+    }
+}
+
+// Every action of the opcode table on an object, a sound or an animation,
+// with a target outside its registry.
 std::vector<Instruction> out_of_range_actions() {
     std::vector<Instruction> list;
-    for (int32_t target : {-1, 3, 1000000, INT32_MIN, INT32_MAX}) {
-        for (int32_t op : {531, 532, 533, 534, 535, 536, 537, 538, 545, 546}) {
-            list.push_back({op, target, 100, 0, 0});
+    for (const Opcode& op : kOpcodes) {
+        if (!test::is_action(op)) continue;
+        const int32_t amount = op.args[0] == ArgKind::object ? 100 : 0;
+        for (const int32_t target : targets_outside(op.args[0])) {
+            list.push_back({op.code, target, amount, 0, 0});
         }
-    }
-    for (int32_t target : {-1, 1, 99, INT32_MAX}) {
-        for (int32_t op : {547, 548, 549}) list.push_back({op, target, 0, 0, 0});
-    }
-    for (int32_t target : {-1, 2, 99, INT32_MIN}) {
-        for (int32_t op : {554, 555, 556, 557, 558, 559}) list.push_back({op, target, 0, 0, 0});
     }
     return list;
 }

@@ -9,9 +9,9 @@ namespace {
 
 using test::ScriptTest;
 
-constexpr Instruction kMoveX{531, 0, 1, 0, 0};  // object 0 by +0.01 in x
-constexpr Instruction kPass{104, 0, 0, 0, 0};   // animation 0 stopped: holds
-constexpr Instruction kFail{103, 0, 0, 0, 0};   // animation 0 running: fails
+constexpr Instruction kMoveX{op_code("move_x"), 0, 1, 0, 0};  // object 0 by +0.01 in x
+constexpr Instruction kPass{op_code("stopped"), 0, 0, 0, 0};  // animation 0 stopped: holds
+constexpr Instruction kFail{op_code("running"), 0, 0, 0, 0};  // animation 0 running: fails
 constexpr Instruction kBlock{1, 0, 0, 0, 0};
 
 int moves(const TObjekt& o) {
@@ -42,30 +42,37 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"ConditionsAreJoinedByAnd", {kPass, kFail, kMoveX}, 0, false},
         BlockCase{"ConditionsAllHolding", {kPass, kPass, kMoveX, kMoveX}, 2, true},
         BlockCase{"ConditionAfterAnActionStopsTheRest", {kMoveX, kFail, kMoveX, kMoveX}, 1, false},
-        BlockCase{"UnknownConditionFails", {{150, 0, 0, 0, 0}, kMoveX, kPass, kMoveX}, 0, false},
-        BlockCase{"HighestUnknownCondition", {{500, 0, 0, 0, 0}, kMoveX}, 0, false},
+        BlockCase{"UnknownConditionFails",
+                  {{test::unknown_opcode(150), 0, 0, 0, 0}, kMoveX, kPass, kMoveX},
+                  0,
+                  false},
+        BlockCase{
+            "HighestUnknownCondition", {{test::unknown_opcode(500), 0, 0, 0, 0}, kMoveX}, 0, false},
         BlockCase{"LowOpcodesDoNothing",
                   {{0, 0, 0, 0, 0}, {-7, 0, 0, 0, 0}, {100, 0, 0, 0, 0}, kMoveX},
                   1,
                   true},
         BlockCase{"LowOpcodesDoNotResumeAFailedBlock", {kFail, {0, 0, 0, 0, 0}, kMoveX}, 0, false},
-        BlockCase{
-            "UnknownActionsDoNothing",
-            {{501, 0, 5, 0, 0}, {539, 0, 5, 0, 0}, {560, 0, 5, 0, 0}, {9999, 0, 5, 0, 0}, kMoveX},
-            1,
-            true},
+        BlockCase{"UnknownActionsDoNothing",
+                  {{test::unknown_opcode(501), 0, 5, 0, 0},
+                   {test::unknown_opcode(539), 0, 5, 0, 0},
+                   {test::unknown_opcode(560), 0, 5, 0, 0},
+                   {test::unknown_opcode(9999), 0, 5, 0, 0},
+                   kMoveX},
+                  1,
+                  true},
         BlockCase{"EmptyScriptLeavesTheFlagTrue", {}, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptTest, NestedRunLeavesTheFlagAsItsLastBlockDid) {
     const int32_t failing = add_script({kPass, kBlock, kFail});
-    run({{530, failing, 0, 0, 0}, kMoveX, kBlock, kMoveX, kMoveX});
+    run({{op_code("run_script"), failing, 0, 0, 0}, kMoveX, kBlock, kMoveX, kMoveX});
     EXPECT_EQ(moves(objekt(0)), 2);
 }
 
 TEST_F(ScriptTest, NestedRunThatHeldLetsTheBlockGoOn) {
     const int32_t holding = add_script({kFail, kBlock, kPass});
-    run({{530, holding, 0, 0, 0}, kMoveX});
+    run({{op_code("run_script"), holding, 0, 0, 0}, kMoveX});
     EXPECT_EQ(moves(objekt(0)), 1);
 }
 
@@ -73,7 +80,7 @@ TEST_F(ScriptTest, NestedRunStartsWithTheFlagTrue) {
     const int32_t mover = add_script({kMoveX});
     // The nested run is reached only while the flag holds, and its own first
     // action runs because every run begins with the flag set.
-    run({kPass, {530, mover, 0, 0, 0}});
+    run({kPass, {op_code("run_script"), mover, 0, 0, 0}});
     EXPECT_EQ(moves(objekt(0)), 1);
 }
 
@@ -82,12 +89,12 @@ TEST_F(ScriptTest, RunOfAMissingScriptDoesNothing) {
     compiler.run(7);
     compiler.run(-1);
     EXPECT_FALSE(compiler.cond_flag);
-    run({{530, 42, 0, 0, 0}, kMoveX});
+    run({{op_code("run_script"), 42, 0, 0, 0}, kMoveX});
     EXPECT_EQ(moves(objekt(0)), 1);
 }
 
 TEST_F(ScriptTest, ScriptRunningItselfStopsAtTheDepthBound) {
-    const int32_t self = add_script({kMoveX, {530, 0, 0, 0, 0}});
+    const int32_t self = add_script({kMoveX, {op_code("run_script"), 0, 0, 0, 0}});
     ASSERT_EQ(self, 0);
     compiler.run(self);
     EXPECT_EQ(moves(objekt(0)), TCompiler::kMaxRunDepth);
@@ -97,8 +104,8 @@ TEST_F(ScriptTest, ScriptRunningItselfStopsAtTheDepthBound) {
 }
 
 TEST_F(ScriptTest, ScriptsRunningEachOtherStopAtTheDepthBound) {
-    add_script({kMoveX, {530, 1, 0, 0, 0}});
-    add_script({{532, 0, 1, 0, 0}, {530, 0, 0, 0, 0}});
+    add_script({kMoveX, {op_code("run_script"), 1, 0, 0, 0}});
+    add_script({{op_code("move_y"), 0, 1, 0, 0}, {op_code("run_script"), 0, 0, 0, 0}});
     compiler.run(0);
     EXPECT_EQ(moves(objekt(0)), TCompiler::kMaxRunDepth / 2);
     EXPECT_EQ(std::lround(objekt(0).pos[1] * 100), TCompiler::kMaxRunDepth / 2);

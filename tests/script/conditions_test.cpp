@@ -30,7 +30,7 @@ struct KeyCase {
 class KeyConditions : public Conditions, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyConditions, HoldWhileTheKeyIsDown) {
-    const Instruction c{101, GetParam().target, 0, 0, 0};
+    const Instruction c{op_code("key_held"), GetParam().target, 0, 0, 0};
     EXPECT_FALSE(holds(c));
     platform.press(GetParam().key);
     EXPECT_TRUE(holds(c));
@@ -53,59 +53,61 @@ TEST_F(Conditions, OtherKeyTargetsNeverHold) {
         platform.press(k);
     }
     for (int32_t target : {6, 18, 24, 26, 0, -1, 39, 42, 1000}) {
-        EXPECT_FALSE(holds({101, target, 0, 0, 0})) << target;
+        EXPECT_FALSE(holds({op_code("key_held"), target, 0, 0, 0})) << target;
     }
 }
 
 TEST_F(Conditions, DistanceExactlyAtTheLimitHolds) {
     objekt(1).setpos(3, 4, 0);
     objekt(2).setpos(3, 4, 12);
-    EXPECT_TRUE(holds({102, 0, 1, 5, 0}));
-    EXPECT_FALSE(holds({102, 0, 1, 4, 0}));
-    EXPECT_TRUE(holds({102, 0, 2, 13, 0}));  // 3-4-12-13 in three dimensions
-    EXPECT_FALSE(holds({102, 2, 0, 12, 0}));
+    EXPECT_TRUE(holds({op_code("near"), 0, 1, 5, 0}));
+    EXPECT_FALSE(holds({op_code("near"), 0, 1, 4, 0}));
+    EXPECT_TRUE(holds({op_code("near"), 0, 2, 13, 0}));  // 3-4-12-13 in three dimensions
+    EXPECT_FALSE(holds({op_code("near"), 2, 0, 12, 0}));
 }
 
 TEST_F(Conditions, DistanceZeroHoldsOnlyForEqualPositions) {
     objekt(0).setpos(1.5, -2, 7);
     objekt(1).setpos(1.5, -2, 7);
-    EXPECT_TRUE(holds({102, 0, 1, 0, 0}));
-    EXPECT_TRUE(holds({102, 1, 1, 0, 0}));
+    EXPECT_TRUE(holds({op_code("near"), 0, 1, 0, 0}));
+    EXPECT_TRUE(holds({op_code("near"), 1, 1, 0, 0}));
     objekt(1).setpos(1.5, -2, 7.000001);
-    EXPECT_FALSE(holds({102, 0, 1, 0, 0}));
-    EXPECT_FALSE(holds({102, 0, 1, -1, 0}));
+    EXPECT_FALSE(holds({op_code("near"), 0, 1, 0, 0}));
+    EXPECT_FALSE(holds({op_code("near"), 0, 1, -1, 0}));
 }
 
 TEST_F(Conditions, NotANumberPositionIsNeverNear) {
     objekt(1).pos[0] = std::nan("");
-    EXPECT_FALSE(holds({102, 0, 1, 1000000, 0}));
+    EXPECT_FALSE(holds({op_code("near"), 0, 1, 1000000, 0}));
 }
 
 TEST_F(Conditions, AnimationStates) {
     animation(0).active = true;
     animation(0).ispingpong = true;
-    EXPECT_TRUE(holds({103, 0, 0, 0, 0}));
-    EXPECT_FALSE(holds({104, 0, 0, 0, 0}));
-    EXPECT_FALSE(holds({105, 0, 0, 0, 0}));
-    EXPECT_FALSE(holds({103, 1, 0, 0, 0}));
-    EXPECT_TRUE(holds({104, 1, 0, 0, 0}));
-    EXPECT_TRUE(holds({105, 1, 0, 0, 0}));
+    EXPECT_TRUE(holds({op_code("running"), 0, 0, 0, 0}));
+    EXPECT_FALSE(holds({op_code("stopped"), 0, 0, 0, 0}));
+    EXPECT_FALSE(holds({op_code("forwards"), 0, 0, 0, 0}));
+    EXPECT_FALSE(holds({op_code("running"), 1, 0, 0, 0}));
+    EXPECT_TRUE(holds({op_code("stopped"), 1, 0, 0, 0}));
+    EXPECT_TRUE(holds({op_code("forwards"), 1, 0, 0, 0}));
 }
 
 TEST_F(Conditions, IndicesOutsideTheRegistriesNeverHold) {
-    for (const Instruction& c : std::vector<Instruction>{{102, 0, 3, 1000, 0},
-                                                         {102, -1, 0, 1000, 0},
-                                                         {102, 99, 99, 1000, 0},
-                                                         {103, 2, 0, 0, 0},
-                                                         {104, 2, 0, 0, 0},
-                                                         {104, -1, 0, 0, 0},
-                                                         {105, 1000000, 0, 0, 0}}) {
+    for (const Instruction& c : std::vector<Instruction>{{op_code("near"), 0, 3, 1000, 0},
+                                                         {op_code("near"), -1, 0, 1000, 0},
+                                                         {op_code("near"), 99, 99, 1000, 0},
+                                                         {op_code("running"), 2, 0, 0, 0},
+                                                         {op_code("stopped"), 2, 0, 0, 0},
+                                                         {op_code("stopped"), -1, 0, 0, 0},
+                                                         {op_code("forwards"), 1000000, 0, 0, 0}}) {
         EXPECT_FALSE(holds(c)) << c[0] << " " << c[1] << " " << c[2];
     }
 }
 
 TEST_F(Conditions, UnknownConditionsFail) {
-    for (int32_t op : {106, 150, 499, 500}) EXPECT_FALSE(holds({op, 0, 0, 0, 0})) << op;
+    for (int32_t op : {test::unknown_opcode(106), test::unknown_opcode(150),
+                       test::unknown_opcode(499), test::unknown_opcode(500)})
+        EXPECT_FALSE(holds({op, 0, 0, 0, 0})) << op;
 }
 
 }  // namespace

@@ -10,12 +10,28 @@
 #include "audio/audio_device.h"
 #include "platform/fake_platform.h"
 #include "render/orender.h"
+#include "scene/opcodes.h"
 #include "scene/world.h"
 #include "script/compiler.h"
 #include "support/stepping_clock.h"
 #include "support/temp_dir.h"
 
 namespace umo::test {
+
+// Opcodes above 500 are actions, those from 101 conditions.
+constexpr bool is_action(const Opcode& op) {
+    return op.code > 500;
+}
+
+// A number the opcode table does not hold, for the tests of what an unknown
+// opcode does: once the table gains that number, the test no longer compiles
+// and must pick another.
+consteval int32_t unknown_opcode(int32_t code) {
+    for (const Opcode& o : opcode_table::kAll) {
+        if (o.code == code) throw "that number is an opcode";
+    }
+    return code;
+}
 
 // A program directory of its own with messages.txt, removed with the object.
 class ProgramDir : public TempDir {

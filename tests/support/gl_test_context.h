@@ -28,4 +28,7 @@ class GlTestContext {
     OffscreenPlatform platform_;
 };
 
+// The texels GL holds for a texture, as R, G, B, A rows bottom first.
+std::vector<uint8_t> texels(uint32_t name);
+
 }  // namespace umo::test
