@@ -103,9 +103,9 @@ void TForm2::startup() {
     };
 
     world_.main_light = std::make_unique<TLicht>();
-    world_.have_texture_pack = file_exists(program_file(program_dir_, "\\textures.ums"));
+    world_.have_texture_pack = file_exists(program_file(program_dir_, level_files::kTexturePack));
     LevelLoader loader(world_, platform_, *audio_, program_dir_, progress);
-    const int32_t max_sector = loader.loadit(program_file(program_dir_, "\\game.umg"));
+    const int32_t max_sector = loader.loadit(program_file(program_dir_, level_files::kGameFile));
     progress("Events..", 5);
     progress("Interface..", 5);
 

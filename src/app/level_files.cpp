@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "core/paths.h"
+#include "scene/fixed_files.h"
 
 namespace umo {
 
 namespace {
 
-const char* const kWatched[] = {"\\game.umg", "\\textures.ums", "\\messages.txt"};
+const char* const kWatched[] = {level_files::kGameFile, level_files::kTexturePack,
+                                level_files::kMessages};
 
 }  // namespace
 

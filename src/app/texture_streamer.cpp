@@ -6,6 +6,7 @@
 #include "app/thread_tex.h"
 #include "core/paths.h"
 #include "render/image/texture_pack.h"
+#include "scene/fixed_files.h"
 #include "scene/world.h"
 
 namespace umo {
@@ -15,7 +16,7 @@ TextureStreamer::TextureStreamer(World& world, Platform& platform, TORender& ore
     : world_(world),
       platform_(platform),
       orender_(orender),
-      pack_path_(program_file(program_dir, "\\textures.ums")),
+      pack_path_(program_file(program_dir, level_files::kTexturePack)),
       max_sector_(max_sector),
       index_(max_sector) {
     for (int32_t i = 1; i < world_.level_end(); ++i) record_list(i);

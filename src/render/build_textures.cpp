@@ -5,6 +5,7 @@
 #include "render/image/jpeg_decoder.h"
 #include "render/image/texture_pack.h"
 #include "render/texture_loader.h"
+#include "scene/fixed_files.h"
 #include "scene/world.h"
 
 namespace umo {
@@ -38,7 +39,7 @@ uint32_t decode_entry(PackFile& pack, const PackEntry& e, const std::string& pat
 }  // namespace
 
 void buildtextures(World& world, const std::string& program_dir, const LoadingProgress& progress) {
-    const std::string path = program_file(program_dir, "\\textures.ums");
+    const std::string path = program_file(program_dir, level_files::kTexturePack);
     // Only the entries of sector 0 are read; the streaming thread reads its own.
     PackFile pack(path);
     if (progress) progress("...Texturen", 50);

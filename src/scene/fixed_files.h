@@ -15,6 +15,14 @@ struct FixedFile {
     std::string stored_path() const { return std::string("\\data\\") + folder + '\\' + file; }
 };
 
+// The level's own files at the top of a game directory, beside data/: the
+// level, its optional texture pack and the messages its scripts show.
+namespace level_files {
+inline constexpr const char* kGameFile = "game.umg";
+inline constexpr const char* kTexturePack = "textures.ums";
+inline constexpr const char* kMessages = "messages.txt";
+}  // namespace level_files
+
 // The game's fixed files, each group in the order the game reads it. The
 // runtime, umo-tool check and the demo generator all take the names from here.
 namespace fixed_files {

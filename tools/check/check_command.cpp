@@ -12,6 +12,7 @@
 #include "core/paths.h"
 #include "core/random.h"
 #include "game_directory.h"
+#include "scene/fixed_files.h"
 #include "validate.h"
 
 namespace umo {
@@ -19,7 +20,7 @@ namespace umo {
 namespace {
 
 std::optional<std::vector<std::string>> read_messages(const std::string& dir, CheckReport& report) {
-    const std::string path = program_file(dir, "\\messages.txt");
+    const std::string path = program_file(dir, level_files::kMessages);
     report.checked();
     try {
         return read_text_lines(path);
@@ -49,7 +50,7 @@ int command_check(const ToolOptions& options, std::ostream& out, std::ostream& /
     FileChecks files(report);
     const auto messages = read_messages(dir, report);
     Random random(0);
-    const std::string level_path = program_file(dir, "\\game.umg");
+    const std::string level_path = program_file(dir, level_files::kGameFile);
     const auto g = read_level(level_path, random, report);
     if (g) {
         const auto* lines = messages ? &*messages : nullptr;
@@ -62,7 +63,8 @@ int command_check(const ToolOptions& options, std::ostream& out, std::ostream& /
         check_animations(*g, level_path, report);
         check_play(*g, level_path, report);
     }
-    if (messages) check_message_glyphs(*messages, program_file(dir, "\\messages.txt"), report);
+    if (messages)
+        check_message_glyphs(*messages, program_file(dir, level_files::kMessages), report);
     // Without a readable level, the zombie's files are checked as if it had enemies.
     check_fixed_files(!g || has_enemy_markers(*g), dir, files);
     report.summary();

@@ -7,6 +7,7 @@
 #include "check/level_checks.h"
 #include "core/paths.h"
 #include "render/orender.h"
+#include "scene/fixed_files.h"
 
 namespace umo {
 
@@ -92,7 +93,7 @@ void check_unread_object_files(const std::string& dir, CheckReport& report) {
 }  // namespace
 
 void check_edits_that_cannot_show(const GameFile& g, const std::string& dir, CheckReport& report) {
-    const std::string level = program_file(dir, "\\game.umg");
+    const std::string level = program_file(dir, level_files::kGameFile);
     check_driven_lights(g, level, report);
     check_unapplied_lights(g, level, report);
     check_unread_object_files(dir, report);

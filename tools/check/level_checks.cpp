@@ -11,6 +11,7 @@
 #include "render/image/image_file.h"
 #include "render/image/jpeg_decoder.h"
 #include "render/image/texture_pack.h"
+#include "scene/fixed_files.h"
 
 namespace umo {
 
@@ -28,9 +29,9 @@ void check_stored_path(const std::string& dir, const std::string& stored, const 
     const std::string problem = stored_path_problem(stored);
     if (problem.empty()) return;
     if (stored.find('\0') != std::string::npos) {
-        report.error(program_file(dir, "\\game.umg"), what, problem);
+        report.error(program_file(dir, level_files::kGameFile), what, problem);
     } else {
-        report.warning(program_file(dir, "\\game.umg"), what, problem);
+        report.warning(program_file(dir, level_files::kGameFile), what, problem);
     }
 }
 
@@ -44,11 +45,11 @@ void check_image_slots(const GameFile& g, const std::string& dir, bool have_pack
             check_stored_path(dir, path, what, report);
             if (have_pack && has_pack_entry(path)) continue;  // checked with the pack
             if (!loads_from_own_file(path, have_pack)) {
-                report.error(program_file(dir, "\\game.umg"), what,
+                report.error(program_file(dir, level_files::kGameFile), what,
                              "never loaded: with a texture pack only paths ending in \".tga\" "
                              "load from their files, and the pack holds .jpg, .jpeg and .bmp");
             } else if (image_kind(path) == ImageKind::none) {
-                report.error(program_file(dir, "\\game.umg"), what,
+                report.error(program_file(dir, level_files::kGameFile), what,
                              "never loaded: no loader reads this ending (.bmp, .jpg, .tga, "
                              ".umt); without a pack .jpeg is not read either");
             } else {
@@ -63,7 +64,7 @@ void check_image_slots(const GameFile& g, const std::string& dir, bool have_pack
 // entries missing at the end, entries that differ from their images and bytes
 // left over: one line says the pack is out of date, the details go under it.
 void check_pack(const GameFile& g, const std::string& dir, CheckReport& report) {
-    const std::string pack_path = program_file(dir, "\\textures.ums");
+    const std::string pack_path = program_file(dir, level_files::kTexturePack);
     report.checked();
     // Walked entry by entry, as the runtime reads it: a pack far larger than
     // its entries, or a file that claims no length, is never read whole.
@@ -139,7 +140,7 @@ void check_sounds(const GameFile& g, const std::string& dir, FileChecks& files,
 
 void check_level_files(const GameFile& g, const std::string& dir, FileChecks& files,
                        CheckReport& report) {
-    const bool have_pack = file_exists(program_file(dir, "\\textures.ums"));
+    const bool have_pack = file_exists(program_file(dir, level_files::kTexturePack));
     check_image_slots(g, dir, have_pack, files, report);
     if (have_pack) check_pack(g, dir, report);
     check_sounds(g, dir, files, report);

@@ -122,9 +122,10 @@ void write_demo_level(const std::string& dir) {
         write_bytes_file((textures / image.file).string(),
                          images.at(stored_texture_path(image.file)));
     }
-    write_bytes_file((fs::path(dir) / "game.umg").string(), write_game_file(level));
-    write_bytes_file((fs::path(dir) / "textures.ums").string(), build_texture_pack(level, images));
-    write_text_file(fs::path(dir) / "messages.txt", messages_file_text());
+    write_bytes_file((fs::path(dir) / level_files::kGameFile).string(), write_game_file(level));
+    write_bytes_file((fs::path(dir) / level_files::kTexturePack).string(),
+                     build_texture_pack(level, images));
+    write_text_file(fs::path(dir) / level_files::kMessages, messages_file_text());
     write_fonts(dir);
     write_sounds(dir, game_sounds());
     write_sounds(dir, level_sounds());

@@ -7,6 +7,7 @@
 #include "demo/level_images.h"
 #include "demo/level_pieces.h"
 #include "demo/script_writer.h"
+#include "scene/fixed_files.h"
 #include "writers/binary_writer.h"
 #include "writers/level_writers.h"
 
@@ -78,9 +79,10 @@ void write_starter_level(const std::string& dir) {
             }
         }
     }
-    write_bytes_file((fs::path(dir) / "game.umg").string(), write_game_file(build_starter_level()));
+    write_bytes_file((fs::path(dir) / level_files::kGameFile).string(),
+                     write_game_file(build_starter_level()));
     const std::string message = "Your own room. Build from here.\n";
-    write_bytes_file((fs::path(dir) / "messages.txt").string(),
+    write_bytes_file((fs::path(dir) / level_files::kMessages).string(),
                      std::vector<uint8_t>(message.begin(), message.end()));
     write_game_files(dir);
 }

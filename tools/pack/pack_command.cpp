@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "game_directory.h"
 #include "pack/pack_plan.h"
+#include "scene/fixed_files.h"
 #include "shown_text.h"
 #include "writers/binary_writer.h"
 #include "writers/image_writers.h"
@@ -15,7 +16,7 @@ int command_pack(const ToolOptions& options, std::ostream& out, std::ostream& er
     require_directory(args[0]);
     const std::string dir = game_directory(args[0]);
     Random random(0);
-    const GameFile g = read_game_file(program_file(dir, "\\game.umg"), random);
+    const GameFile g = read_game_file(program_file(dir, level_files::kGameFile), random);
     std::vector<std::vector<uint8_t>> entries;
     size_t failed = 0;
     for (const PackSlot& s : pack_slots(g, dir)) {
@@ -39,12 +40,12 @@ int command_pack(const ToolOptions& options, std::ostream& out, std::ostream& er
         if (l.loads) {
             out << "left out " << describe_slot(g, l.slot) << ": " << l.why << "\n";
         } else {
-            err << program_file(args[0], "\\game.umg") << ": warning: " << describe_slot(g, l.slot)
-                << ": left out and " << l.why << "\n";
+            err << program_file(args[0], level_files::kGameFile)
+                << ": warning: " << describe_slot(g, l.slot) << ": left out and " << l.why << "\n";
         }
     }
-    const std::string target = program_file(dir, "\\textures.ums");
-    const std::string shown = shown_text(program_file(args[0], "\\textures.ums"));
+    const std::string target = program_file(dir, level_files::kTexturePack);
+    const std::string shown = shown_text(program_file(args[0], level_files::kTexturePack));
     if (failed > 0) {
         // Entries are found by counting, so a gap would shift every later one.
         err << shown << ": not written, " << failed << " image(s) missing or broken\n";
