@@ -7,14 +7,32 @@
 
 #include "app/form2.h"
 #include "app/runtime_args.h"
+#include "core/error.h"
 #include "core/paths.h"
 #include "platform/recording_platform.h"
 #include "platform/sdl_platform.h"
 
 namespace umo {
 
+namespace {
+
+SdlOptions sdl_options(const RuntimeOptions& o) {
+    SdlOptions sdl;
+    sdl.windowed = o.window_w > 0;
+    sdl.width = o.window_w;
+    sdl.height = o.window_h;
+    sdl.display = o.display;
+    sdl.binds = o.input.binds;
+    sdl.gamepad = o.input.gamepad;
+    sdl.release_on_focus_loss = o.release_on_focus_loss;
+    return sdl;
+}
+
+}  // namespace
+
 int run_program(const std::vector<std::string>& args) {
-    const RuntimeArgs start = parse_runtime_args(args, program_directory());
+    const RuntimeArgs start =
+        parse_runtime_args(args, program_directory(), default_settings_path());
     if (start.help) {
         std::cout << kRuntimeUsage;
         return 0;
@@ -23,15 +41,24 @@ int run_program(const std::vector<std::string>& args) {
         std::cerr << "umo-runtime: " << start.problem << "\n" << kRuntimeUsage;
         return 2;
     }
-    SdlPlatform sdl;
+    // Refuses a display the machine lacks and binds it cannot follow, as the
+    // other options are refused, before a window opens.
+    std::unique_ptr<SdlPlatform> sdl;
+    try {
+        sdl = std::make_unique<SdlPlatform>(sdl_options(start.options));
+    } catch (const Error& e) {
+        std::cerr << "umo-runtime: " << e.what() << "\n";
+        return 1;
+    }
     // UMO_RECORD=FILE writes the run's input there, for umo-tool timedemo to
     // play again; the random seed is chosen here so that the record holds it.
     std::unique_ptr<RecordingPlatform> recorder;
     if (const char* record = std::getenv("UMO_RECORD"); record && *record) {
-        recorder = std::make_unique<RecordingPlatform>(sdl, record, std::random_device{}());
+        recorder = std::make_unique<RecordingPlatform>(*sdl, record, std::random_device{}(),
+                                                       start.options.input);
     }
-    Platform& platform = recorder ? static_cast<Platform&>(*recorder) : sdl;
-    TForm2 form(platform, start.game_dir);
+    Platform& platform = recorder ? static_cast<Platform&>(*recorder) : *sdl;
+    TForm2 form(platform, start.game_dir, start.options);
     if (recorder) form.world().random = Random(recorder->seed());
     form.FormCreate();
     platform.run_message_loop();

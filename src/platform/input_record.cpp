@@ -1,7 +1,9 @@
 #include "platform/input_record.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <string_view>
 
@@ -99,9 +101,24 @@ int64_t InputRecord::frames() const {
                          [](const InputEvent& e) { return e.kind == InputEvent::Kind::frame; });
 }
 
-std::string input_header_text(uint32_t seed, int32_t width, int32_t height) {
-    return std::string(kMagic) + "\nseed " + std::to_string(seed) + "\nscreen " +
-           std::to_string(width) + " " + std::to_string(height) + "\n";
+std::string input_header_text(uint32_t seed, int32_t width, int32_t height,
+                              const InputOptions& input) {
+    std::string text = std::string(kMagic) + "\nseed " + std::to_string(seed) + "\nscreen " +
+                       std::to_string(width) + " " + std::to_string(height) + "\n";
+    if (input.mouse_scale != 1.0) {
+        // The shortest text that reads back to the same double.
+        std::array<char, 32> digits{};
+        const auto end =
+            std::to_chars(digits.data(), digits.data() + digits.size(), input.mouse_scale).ptr;
+        text += "mouse-scale " + std::string(digits.data(), end) + "\n";
+    }
+    if (input.invert_y) text += "invert-y\n";
+    // Applied before the keys are recorded: a replay needs neither.
+    for (const KeyBind& b : input.binds) {
+        text += "# bind " + control_name(b.control) + "=" + b.key + "\n";
+    }
+    if (input.gamepad) text += "# gamepad\n";
+    return text;
 }
 
 std::string input_event_line(const InputEvent& e) {
@@ -128,7 +145,7 @@ InputRecord parse_input_record(const std::string& text, const std::string& name)
     std::istringstream in(text);
     std::string line;
     int64_t number = 0;
-    bool have_magic = false, have_seed = false, have_screen = false;
+    bool have_magic = false, have_seed = false, have_screen = false, have_scale = false;
     while (std::getline(in, line)) {
         ++number;
         // The recorder ends every line; one without its end was cut off (a
@@ -157,6 +174,16 @@ InputRecord parse_input_record(const std::string& text, const std::string& name)
             r.end();
             if (record.width <= 0 || record.height <= 0) r.fail("the screen size must be positive");
             have_screen = true;
+        } else if (kind == "mouse-scale" && record.events.empty() && !have_scale) {
+            record.input.mouse_scale = r.number<double>("a mouse scale");
+            r.end();
+            if (!std::isfinite(record.input.mouse_scale) || record.input.mouse_scale <= 0) {
+                r.fail("the mouse scale must be a positive number");
+            }
+            have_scale = true;
+        } else if (kind == "invert-y" && record.events.empty() && !record.input.invert_y) {
+            r.end();
+            record.input.invert_y = true;
         } else {
             if (!have_seed || !have_screen) r.fail("expected the seed and the screen size first");
             record.events.push_back(read_event(kind, r));

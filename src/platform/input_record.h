@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input_options.h"
 #include "platform/platform.h"
 
 namespace umo {
@@ -28,23 +29,26 @@ struct InputEvent {
 };
 
 // The input of one run, enough to play it again: the random generator's seed,
-// the screen size (mouse look keeps the cursor in a band around its centre)
-// and the events.
+// the screen size (mouse look keeps the cursor in a band around its centre),
+// the options that change what the mouse does, and the events.
 struct InputRecord {
     uint32_t seed = 0;
     int32_t width = 0;
     int32_t height = 0;
+    InputOptions input;
     std::vector<InputEvent> events;
 
     int64_t frames() const;
 };
 
 // The text of a record is one line each: "umo-input 1", "seed S",
-// "screen W H", then "clock T", "mouse X Y" or "frame T KEY...", with the keys
-// by name (A .. Z, Shift, Ctrl, Escape, MouseLeft, MouseRight) and the letters
-// held by their printed key as "printed:A" .. "printed:Z". Lines starting with
-// # are comments.
-std::string input_header_text(uint32_t seed, int32_t width, int32_t height);
+// "screen W H", "mouse-scale F" and "invert-y" when the run had them, then
+// "clock T", "mouse X Y" or "frame T KEY...", with the keys by name (A .. Z,
+// Shift, Ctrl, Escape, MouseLeft, MouseRight) and the letters held by their
+// printed key as "printed:A" .. "printed:Z". Lines starting with # are
+// comments; the header names the run's binds and gamepad in them.
+std::string input_header_text(uint32_t seed, int32_t width, int32_t height,
+                              const InputOptions& input = {});
 std::string input_event_line(const InputEvent& event);
 
 // Reads a record; fails naming the file, the line and what is wrong with it,

@@ -22,9 +22,10 @@ class Raised {
 
 }  // namespace
 
-RecordingPlatform::RecordingPlatform(Platform& inner, const std::string& path, uint32_t seed)
+RecordingPlatform::RecordingPlatform(Platform& inner, const std::string& path, uint32_t seed,
+                                     const InputOptions& input)
     : ForwardingPlatform(inner), path_(path), seed_(seed), out_(path) {
-    out_.write(input_header_text(seed, inner.screen_width(), inner.screen_height()));
+    out_.write(input_header_text(seed, inner.screen_width(), inner.screen_height(), input));
     out_.commit();
 }
 

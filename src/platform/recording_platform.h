@@ -20,7 +20,9 @@ class RecordingPlatform : public ForwardingPlatform {
     // Writes the header into a new file beside path and puts it in place of
     // what stood there at once (failing with its name), so that even a run
     // stopped during start-up leaves a record; the lines follow as they come.
-    RecordingPlatform(Platform& inner, const std::string& path, uint32_t seed);
+    // The header carries input, the options that change what the input does.
+    RecordingPlatform(Platform& inner, const std::string& path, uint32_t seed,
+                      const InputOptions& input = {});
 
     uint32_t seed() const { return seed_; }
 

@@ -55,15 +55,19 @@ void TORender::hud() {
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);
-    const int32_t w = platform_.screen_width();
-    const int32_t h = platform_.screen_height();
-    const float wf = static_cast<float>(w), hf = static_cast<float>(h);
+    // Laid out on a screen hud_scale times smaller, then stretched to this one.
+    const int32_t scale = hud_scale > 1 ? hud_scale : 1;
+    // Text starts on whole units of that screen, the bars reach its edges.
+    const int32_t w = platform_.screen_width() / scale;
+    const int32_t h = platform_.screen_height() / scale;
+    const float wf = static_cast<float>(platform_.screen_width()) / static_cast<float>(scale);
+    const float hf = static_cast<float>(platform_.screen_height()) / static_cast<float>(scale);
     glLoadIdentity();
     // From here on every matrix operation acts on the projection matrix,
     // which stays selected for the next frame's Draw.
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0, w, 0, h, 0.1, 200);
+    glOrtho(0, wf, 0, hf, 0.1, 200);
     glTranslatef(0, 0, -1);
 
     glColor3f(0, 0, 0);
@@ -72,7 +76,7 @@ void TORender::hud() {
 
     // The cross-hair sits on whole pixels: the halves are rounded down.
     const float cx = std::floor(wf / 2), cy = std::floor(hf / 2);
-    glLineWidth(2);
+    glLineWidth(static_cast<float>(2 * scale));
     glColor3f(0.5f, 0.5f, 0.5f);
     glBegin(GL_LINES);
     glVertex2f(cx - 6, cy);

@@ -262,6 +262,11 @@ TEST(InputRecord, AFaultyRecordIsRefusedWithItsLine) {
         // A record cut inside its last line played on with the clock set back.
         {head + "frame 1000\nframe 10", "r:5: the line is cut off (the record ends inside it)"},
         {"umo-input 1\nseed 3\nscre", "r:3: the line is cut off (the record ends inside it)"},
+        {head + "mouse-scale 0\n", "r:4: the mouse scale must be a positive number"},
+        {head + "mouse-scale inf\n", "r:4: the mouse scale must be a positive number"},
+        {head + "invert-y 1\n", "r:4: unexpected \"1\" at the end of the line"},
+        // The options belong to the header, before anything happened.
+        {head + "frame 10\ninvert-y\n", "r:5: expected clock, mouse or frame, found \"invert-y\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -317,6 +322,35 @@ TEST(InputRecord, TheHeaderIsInPlaceBeforeTheFirstFrame) {
     const InputRecord r = read_input_record(path);
     EXPECT_EQ(r.seed, 77u);
     EXPECT_EQ(r.frames(), 0);
+}
+
+// The options that change what the mouse does go into the header, exactly,
+// and come back from it; the binds and the pad are named for the reader only
+// (their effect is in the keys). A header without them is the default.
+TEST(InputRecord, TheHeaderCarriesTheMouseOptions) {
+    InputOptions in;
+    in.mouse_scale = 0.1 + 0.2;  // no short decimal is exactly this double
+    in.invert_y = true;
+    in.binds = {{Key::W, "Up", "--bind"}, {Key::MouseLeft, "Space", "--bind"}};
+    in.gamepad = true;
+    FakePlatform fake(64, 48);
+    const std::string path = temp_record("options.rec");
+    { RecordingPlatform recorder(fake, path, 9, in); }
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(),
+              "umo-input 1\nseed 9\nscreen 64 48\nmouse-scale 0.30000000000000004\ninvert-y\n"
+              "# bind walk=Up\n# bind fire=Space\n# gamepad\n");
+    const InputRecord r = read_input_record(path);
+    EXPECT_EQ(r.input.mouse_scale, in.mouse_scale);
+    EXPECT_TRUE(r.input.invert_y);
+    EXPECT_TRUE(r.input.binds.empty());
+
+    const InputRecord old = parse_input_record(input_header_text(9, 64, 48), "old");
+    EXPECT_EQ(old.input.mouse_scale, 1.0);
+    EXPECT_FALSE(old.input.invert_y);
+    EXPECT_EQ(input_header_text(9, 64, 48, InputOptions{}), "umo-input 1\nseed 9\nscreen 64 48\n");
 }
 
 }  // namespace umo
