@@ -12,9 +12,9 @@ struct Control {
 };
 
 constexpr Control kControls[] = {
-    {"walk", Key::W},   {"back", Key::S},  {"left", Key::A},      {"right", Key::D},
-    {"run", Key::Shift}, {"sneak", Key::Ctrl}, {"fire", Key::MouseLeft}, {"reload", Key::R},
-    {"kick", Key::E},   {"quit", Key::Escape},
+    {"walk", Key::W},    {"back", Key::S},      {"left", Key::A},         {"right", Key::D},
+    {"run", Key::Shift}, {"sneak", Key::Ctrl},  {"fire", Key::MouseLeft}, {"reload", Key::R},
+    {"kick", Key::E},    {"quit", Key::Escape},
 };
 
 }  // namespace
@@ -27,6 +27,12 @@ bool control_by_name(const std::string& name, Key& control) {
         }
     }
     return false;
+}
+
+std::vector<Key> player_controls() {
+    std::vector<Key> keys;
+    for (const Control& c : kControls) keys.push_back(c.key);
+    return keys;
 }
 
 std::string control_name(Key control) {

@@ -36,6 +36,8 @@ struct InputOptions {
 // The player's controls by the name an option gives them: walk, back, left,
 // right, run, sneak, fire, reload, kick, quit. False for any other name.
 bool control_by_name(const std::string& name, Key& control);
+// The player's controls in the order of their names above.
+std::vector<Key> player_controls();
 // The name of a control's action ("walk" for W), empty for a key that is none.
 std::string control_name(Key control);
 

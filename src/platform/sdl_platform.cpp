@@ -79,10 +79,7 @@ std::vector<std::vector<Input>> bound_inputs(const std::vector<KeyBind>& binds) 
         inputs.push_back(default_inputs(static_cast<Key>(k)));
     }
     for (const KeyBind& b : binds) inputs[static_cast<size_t>(b.control)] = {input_named(b)};
-    std::vector<Key> controls;
-    for (size_t k = 0; k < inputs.size(); ++k) {
-        if (!control_name(static_cast<Key>(k)).empty()) controls.push_back(static_cast<Key>(k));
-    }
+    const std::vector<Key> controls = player_controls();
     const auto bind_of = [&](Key a, Key b) {
         for (const KeyBind& bind : binds) {
             if (bind.control == a || bind.control == b) return bind.origin;
