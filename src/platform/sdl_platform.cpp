@@ -256,24 +256,22 @@ void SdlPlatform::hide_cursor() {
     SDL_ShowCursor(SDL_DISABLE);
 }
 
-CursorPos SdlPlatform::window_origin() const {
-    if (!window_relative_) return {};
-    int x = 0, y = 0;
-    SDL_GetWindowPosition(window_, &x, &y);
-    return {x, y};
-}
-
 CursorPos SdlPlatform::cursor_pos() const {
     if (virtual_cursor_) return last_cursor_ = virtual_pos_;
     int x = 0, y = 0;
-    SDL_GetGlobalMouseState(&x, &y);
-    const CursorPos origin = window_origin();
-    return last_cursor_ = {x - origin.x, y - origin.y};
+    // The full-screen window on display 0 covers the screen from its corner.
+    if (window_relative_) {
+        SDL_GetMouseState(&x, &y);
+    } else {
+        SDL_GetGlobalMouseState(&x, &y);
+    }
+    return last_cursor_ = {x, y};
 }
 
 void SdlPlatform::set_cursor_pos(int32_t x, int32_t y) {
-    const CursorPos origin = window_origin();
-    if (!virtual_cursor_ && SDL_WarpMouseGlobal(x + origin.x, y + origin.y) != 0) {
+    if (window_relative_ && !virtual_cursor_) {
+        SDL_WarpMouseInWindow(window_, x, y);
+    } else if (!virtual_cursor_ && SDL_WarpMouseGlobal(x, y) != 0) {
         // The window system will not move the pointer: keep a cursor of our
         // own, fed by relative motion.
         virtual_cursor_ = true;

@@ -81,7 +81,6 @@ class SdlPlatform : public Platform {
     // The right stick turns the view as the mouse would.
     void look_with_pad();
     void focus_changed(bool focused);
-    CursorPos window_origin() const;
 
     SDL_Window* window_ = nullptr;
     void* gl_context_ = nullptr;
@@ -89,7 +88,8 @@ class SdlPlatform : public Platform {
     int32_t refresh_hz_ = 60;
     bool virtual_cursor_ = false;
     CursorPos virtual_pos_;
-    // Cursor positions are the window's rather than the screen's.
+    // Cursor positions are the window's rather than the screen's (a normal
+    // window, or one on another display).
     bool window_relative_ = false;
     // Per key, the inputs that hold it down.
     std::vector<std::vector<Input>> inputs_;
