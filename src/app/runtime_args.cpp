@@ -13,7 +13,7 @@
 namespace umo {
 
 const char* const kRuntimeUsage =
-    "usage: umo-runtime [OPTION...] [GAME_DIR]\n"
+    "usage: umo-runtime [GAME_DIR] [OPTION...]\n"
     "  plays the level in GAME_DIR (game.umg, messages.txt, data/ and the optional\n"
     "  textures.ums); without GAME_DIR, the level in the program's own directory.\n"
     "  --settings FILE        read the options below from FILE, one \"name = value\" a\n"

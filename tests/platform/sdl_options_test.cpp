@@ -51,7 +51,53 @@ class VirtualPad {
     SDL_Joystick* joystick_ = nullptr;
 };
 
+void push_window_event(SDL_WindowEventID what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(what);
+    SDL_PushEvent(&e);
+}
+
+void push_mouse_motion() {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    SDL_PushEvent(&e);
+}
+
 }  // namespace
+
+// Released, an unfocused window hears of no mouse move, and on the way back
+// the cursor is where the game left it, so that the next step sees no travel;
+// kept (the default), nothing changes with the focus.
+TEST(SdlOptions, OnFocusLossReleaseStopsReadingTheMouseUntilTheFocusIsBack) {
+    for (const bool release : {false, true}) {
+        SCOPED_TRACE(release ? "release" : "keep");
+        SdlOptions o = offscreen();
+        o.release_on_focus_loss = release;
+        SdlPlatform p(o);
+        int moves = 0;
+        p.set_mouse_move_handler([&] { ++moves; });
+        p.set_cursor_pos(20, 30);
+        push_window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+        push_mouse_motion();
+        p.wait_with_messages(1);
+        EXPECT_EQ(moves, release ? 0 : 1);
+        p.set_mouse_move_handler([&] {
+            ++moves;
+            p.set_cursor_pos(5, 5);  // as the mouse look's band does
+        });
+        push_mouse_motion();
+        p.wait_with_messages(1);
+        p.set_mouse_move_handler([&] { ++moves; });
+        push_window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
+        push_mouse_motion();
+        p.wait_with_messages(1);
+        EXPECT_EQ(moves, release ? 1 : 3);
+        const CursorPos at = p.cursor_pos();
+        EXPECT_EQ(at.x, release ? 20 : 5);
+        EXPECT_EQ(at.y, release ? 30 : 5);
+    }
+}
 
 // Binds SDL cannot follow, and two controls on one key, are refused by name
 // before a window opens; a swap of two keys is no clash.
