@@ -26,7 +26,7 @@ const char* const kRuntimeUsage =
     "  --bind ACTION=KEY      ACTION (walk, back, left, right, run, sneak, fire, reload,\n"
     "                         kick, quit) on KEY, by SDL's name of the key's place on a\n"
     "                         US keyboard (Up, Space, Left Shift, Keypad 8, ...) or\n"
-    "                         MouseLeft, MouseRight; may be given once per action\n"
+    "                         MouseLeft, MouseRight; the last for an action stands\n"
     "  --gamepad              play with a game controller as well (left stick walks,\n"
     "                         right stick looks, right trigger fires, X reloads, B kicks,\n"
     "                         Back quits)\n"

@@ -20,8 +20,8 @@ struct KeyBind {
 // The options that change what the input does. The mouse's are applied by
 // the mouse look to the cursor's travel, so a record carries them for its
 // replay; binds and the gamepad are applied by the platform before anything
-// sees the keys, so a record holds their effect and names them only for the
-// reader.
+// sees the keys, so a record holds their effect (and, with binds, the mouse
+// buttons apart as the scripts saw them).
 struct InputOptions {
     // Times the default turn per pixel of cursor travel.
     double mouse_scale = 1.0;

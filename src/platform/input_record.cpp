@@ -34,6 +34,12 @@ bool key_by_name(const std::string& name, size_t& key) {
     return false;
 }
 
+// The keys a level's scripts test: the letters, and the mouse buttons.
+bool tested_by_scripts(size_t key) {
+    return key <= static_cast<size_t>(Key::Z) || key == static_cast<size_t>(Key::MouseLeft) ||
+           key == static_cast<size_t>(Key::MouseRight);
+}
+
 // Reads the words of one line, failing with the place and what was expected.
 class LineReader {
   public:
@@ -65,6 +71,18 @@ class LineReader {
     std::string place_;
 };
 
+KeyBind read_bind(LineReader& r) {
+    std::string rest, word;
+    while (r.word(word)) rest += (rest.empty() ? "" : " ") + word;
+    const size_t eq = rest.find('=');
+    KeyBind b;
+    if (eq == std::string::npos || !control_by_name(rest.substr(0, eq), b.control)) {
+        r.fail("expected ACTION=KEY, found \"" + rest + "\"");
+    }
+    b.key = rest.substr(eq + 1);
+    return b;
+}
+
 InputEvent read_event(const std::string& kind, LineReader& r) {
     InputEvent e;
     if (kind == "clock") {
@@ -82,7 +100,7 @@ InputEvent read_event(const std::string& kind, LineReader& r) {
             const bool printed = name.starts_with(kPrinted);
             const std::string key_text = printed ? name.substr(kPrinted.size()) : name;
             size_t key = 0;
-            if (!key_by_name(key_text, key) || (printed && key > static_cast<size_t>(Key::Z))) {
+            if (!key_by_name(key_text, key) || (printed && !tested_by_scripts(key))) {
                 r.fail("no key is called \"" + name + "\"");
             }
             (printed ? e.letters : e.keys).set(key);
@@ -113,9 +131,10 @@ std::string input_header_text(uint32_t seed, int32_t width, int32_t height,
         text += "mouse-scale " + std::string(digits.data(), end) + "\n";
     }
     if (input.invert_y) text += "invert-y\n";
-    // Applied before the keys are recorded: a replay needs neither.
+    // Applied before the keys are recorded; with binds the frames name the
+    // mouse buttons as the scripts saw them too.
     for (const KeyBind& b : input.binds) {
-        text += "# bind " + control_name(b.control) + "=" + b.key + "\n";
+        text += "bind " + control_name(b.control) + "=" + b.key + "\n";
     }
     if (input.gamepad) text += "# gamepad\n";
     return text;
@@ -181,6 +200,8 @@ InputRecord parse_input_record(const std::string& text, const std::string& name)
                 r.fail("the mouse scale must be a positive number");
             }
             have_scale = true;
+        } else if (kind == "bind" && record.events.empty()) {
+            record.input.binds.push_back(read_bind(r));
         } else if (kind == "invert-y" && record.events.empty() && !record.input.invert_y) {
             r.end();
             record.input.invert_y = true;

@@ -42,11 +42,12 @@ struct InputRecord {
 };
 
 // The text of a record is one line each: "umo-input 1", "seed S",
-// "screen W H", "mouse-scale F" and "invert-y" when the run had them, then
-// "clock T", "mouse X Y" or "frame T KEY...", with the keys by name (A .. Z,
-// Shift, Ctrl, Escape, MouseLeft, MouseRight) and the letters held by their
-// printed key as "printed:A" .. "printed:Z". Lines starting with # are
-// comments; the header names the run's binds and gamepad in them.
+// "screen W H", "mouse-scale F", "invert-y" and "bind ACTION=KEY" when the
+// run had them, then "clock T", "mouse X Y" or "frame T KEY...", with the keys
+// by name (A .. Z, Shift, Ctrl, Escape, MouseLeft, MouseRight) and the letters
+// held by their printed key as "printed:A" .. "printed:Z"; with binds also the
+// mouse buttons as the scripts saw them, "printed:MouseLeft" and
+// "printed:MouseRight". Lines starting with # are comments ("# gamepad").
 std::string input_header_text(uint32_t seed, int32_t width, int32_t height,
                               const InputOptions& input = {});
 std::string input_event_line(const InputEvent& event);

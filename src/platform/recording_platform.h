@@ -44,6 +44,9 @@ class RecordingPlatform : public ForwardingPlatform {
     mutable FileOutput out_;
     mutable bool write_failed_ = false;
 
+    // With binds a control's key is not what the scripts test: the mouse
+    // buttons are written down apart, as the scripts see them.
+    const bool buttons_apart_;
     bool playing_ = false;
     bool in_frame_ = false;
     bool in_mouse_move_ = false;

@@ -42,7 +42,7 @@ echo "$geometry" | grep -q "Height: 240$" || fail "not display 1's height: $geom
 grep -qx "screen 320 240" "$RECORD" || fail "the record's screen is not display 1's"
 xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
     fail "the full-screen window is not kept on top"
-for line in "mouse-scale 2" "invert-y" "# bind walk=Up"; do
+for line in "mouse-scale 2" "invert-y" "bind walk=Up"; do
     grep -qxF "$line" "$RECORD" || fail "the record's header lacks \"$line\": $(head -8 "$RECORD")"
 done
 # Up walks now, written as the walking key; W is only what a script may test.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -341,16 +342,78 @@ TEST(InputRecord, TheHeaderCarriesTheMouseOptions) {
     text << file.rdbuf();
     EXPECT_EQ(text.str(),
               "umo-input 1\nseed 9\nscreen 64 48\nmouse-scale 0.30000000000000004\ninvert-y\n"
-              "# bind walk=Up\n# bind fire=Space\n# gamepad\n");
+              "bind walk=Up\nbind fire=Space\n# gamepad\n");
     const InputRecord r = read_input_record(path);
     EXPECT_EQ(r.input.mouse_scale, in.mouse_scale);
     EXPECT_TRUE(r.input.invert_y);
-    EXPECT_TRUE(r.input.binds.empty());
+    ASSERT_EQ(r.input.binds.size(), 2u);
+    EXPECT_EQ(r.input.binds[1].control, Key::MouseLeft);
+    EXPECT_EQ(r.input.binds[1].key, "Space");
 
     const InputRecord old = parse_input_record(input_header_text(9, 64, 48), "old");
     EXPECT_EQ(old.input.mouse_scale, 1.0);
     EXPECT_FALSE(old.input.invert_y);
     EXPECT_EQ(input_header_text(9, 64, 48, InputOptions{}), "umo-input 1\nseed 9\nscreen 64 48\n");
+}
+
+namespace {
+
+// A machine whose mouse buttons, as the scripts test them, are not the
+// controls' (fire moved to a key).
+class ButtonsApart : public ForwardingPlatform {
+  public:
+    using ForwardingPlatform::ForwardingPlatform;
+    bool letter_key_down(Key key) const override {
+        if (key == Key::MouseLeft) return script_left;
+        return ForwardingPlatform::letter_key_down(key);
+    }
+    bool script_left = false;
+};
+
+}  // namespace
+
+// With binds, the fire control and the left button the scripts test come
+// apart; the record keeps both and the replay shows each where it belongs.
+// Without binds the frame lines stay as they were.
+TEST(InputRecord, WithBindsTheScriptsMouseButtonsReplayApart) {
+    for (const bool bound : {false, true}) {
+        SCOPED_TRACE(bound ? "bound" : "not bound");
+        FakePlatform fake(64, 48);
+        ButtonsApart machine(fake);
+        InputOptions in;
+        if (bound) in.binds = {{Key::MouseLeft, "Space", "--bind"}};
+        const std::string path = temp_record(bound ? "apart.rec" : "together.rec");
+        std::vector<std::pair<bool, bool>> live;
+        {
+            RecordingPlatform recorder(machine, path, 1, in);
+            recorder.set_idle_handler([&](bool&) {
+                live.emplace_back(recorder.key_down(Key::MouseLeft),
+                                  recorder.letter_key_down(Key::MouseLeft));
+            });
+            fake.press(Key::MouseLeft);  // fire held (by Space, when bound)
+            fake.run_frames(1);
+            fake.release(Key::MouseLeft);
+            machine.script_left = true;  // the left button held
+            fake.run_frames(1);
+        }
+        const InputRecord record = read_input_record(path);
+        ReplayPlatform replay(fake, record, 0);
+        std::vector<std::pair<bool, bool>> replayed;
+        replay.set_idle_handler([&](bool&) {
+            replayed.emplace_back(replay.key_down(Key::MouseLeft),
+                                  replay.letter_key_down(Key::MouseLeft));
+        });
+        replay.run_frame();
+        replay.run_frame();
+        EXPECT_EQ(replayed, live);
+        if (bound) {
+            EXPECT_EQ(live, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
+        } else {
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(std::ifstream(path).rdbuf()), {})
+                          .find("printed:Mouse"),
+                      std::string::npos);
+        }
+    }
 }
 
 }  // namespace umo
