@@ -34,13 +34,20 @@ std::string absolute_dir(const std::string& dir) {
     return std::filesystem::absolute(dir).lexically_normal().string();
 }
 
+// A replay turns the view as the recorded run did.
+RuntimeOptions options_of(const InputRecord& input) {
+    RuntimeOptions o;
+    o.input = input.input;
+    return o;
+}
+
 }  // namespace
 
 LevelRun::LevelRun(const std::string& game_dir, int32_t width, int32_t height,
                    const InputRecord& input)
     : screen_(width, height),
       replay_(screen_, input, first_tick(input)),
-      form_(replay_, absolute_dir(game_dir)) {
+      form_(replay_, absolute_dir(game_dir), options_of(input)) {
     form_.world().random = Random(input.seed);
     form_.FormCreate();
     if (!form_.world().game_running) {

@@ -4,6 +4,7 @@
 
 #include "app/error_report.h"
 #include "app/level_loader.h"
+#include "app/start_place.h"
 #include "app/texture_streamer.h"
 #include "audio/audio_device.h"
 #include "core/paths.h"
@@ -24,8 +25,8 @@
 
 namespace umo {
 
-TForm2::TForm2(Platform& platform, std::string program_dir)
-    : platform_(platform), program_dir_(std::move(program_dir)) {}
+TForm2::TForm2(Platform& platform, std::string program_dir, RuntimeOptions options)
+    : platform_(platform), program_dir_(std::move(program_dir)), options_(std::move(options)) {}
 
 TForm2::~TForm2() = default;
 
@@ -94,8 +95,11 @@ void TForm2::startup() {
     animationaction_ = std::make_unique<TAnimationAction>(world_, platform_);
     physicengine_ = std::make_unique<Tphysicengine>(world_);
     mouse_look_ = std::make_unique<MouseLook>(world_, platform_);
+    mouse_look_->mouse_scale = options_.input.mouse_scale;
+    mouse_look_->invert_y = options_.input.invert_y;
     platform_.hide_cursor();
     orender_ = std::make_unique<TORender>(world_, platform_);
+    orender_->hud_scale = options_.hud_scale;
     compiler_ = std::make_unique<TCompiler>(world_, platform_, *orender_, *audio_, program_dir_);
     const LoadingProgress progress = [this](const std::string& text, int32_t wait_ms) {
         set_label(text);
@@ -129,7 +133,18 @@ void TForm2::startup() {
     platform_.set_idle_handler([this](bool& done) { run_frame(done); });
     world_.game_running = true;
     mouse_look_->put_cursor_at_centre();
+    start_where_asked();
     streamer_->stream_state = StreamState::idle;
+}
+
+void TForm2::start_where_asked() {
+    TObjekt* const player = world_.objekt_at(0);
+    if (player == nullptr) return;
+    if (options_.at) place_player(*player, *options_.at);
+    if (options_.look) {
+        mouse_look_->look_from(static_cast<float>((*options_.look)[0]),
+                               static_cast<float>((*options_.look)[1]));
+    }
 }
 
 void TForm2::physics_step() {

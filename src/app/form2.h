@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/mouse_look.h"
+#include "app/runtime_args.h"
 #include "app/step_timer.h"
 #include "app/stream_state.h"
 #include "player/walkers.h"
@@ -26,7 +27,9 @@ class Tphysicengine;
 // and every subsystem singleton.
 class TForm2 {
   public:
-    TForm2(Platform& platform, std::string program_dir);
+    // options: the mouse's scale and inversion, the HUD's scale and the
+    // start place; the window and the keys are the platform's.
+    TForm2(Platform& platform, std::string program_dir, RuntimeOptions options = {});
     ~TForm2();
     TForm2(const TForm2&) = delete;
     TForm2& operator=(const TForm2&) = delete;
@@ -77,6 +80,8 @@ class TForm2 {
     // The idle handler after a failed start-up: Escape ends the program.
     void watch_escape(bool& done);
     void load_fonts();
+    // The start place and view the options ask for, over the level's.
+    void start_where_asked();
     void physics_step();
     void sway_weapon();
     void step_ended(FrameStep step) {
@@ -85,6 +90,7 @@ class TForm2 {
 
     Platform& platform_;
     std::string program_dir_;
+    const RuntimeOptions options_;
     std::string label_ = "Loading";
     bool loading_screen_ = false;
     bool gl_ready_ = false;

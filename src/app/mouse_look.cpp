@@ -1,7 +1,5 @@
 #include "app/mouse_look.h"
 
-#include <cstdlib>
-
 #include "game/weapon_pose.h"
 #include "platform/platform.h"
 #include "scene/world.h"
@@ -17,22 +15,25 @@ constexpr float kPitchLimit = 80.0f;
 constexpr int32_t kAuthorScreenW = 1920;
 constexpr int32_t kAuthorScreenH = 1080;
 
-// Distance between two cursor coordinates; 64-bit so no pair can overflow.
-double pixels_between(int32_t a, int32_t b) {
-    return static_cast<double>(std::llabs(static_cast<int64_t>(a) - static_cast<int64_t>(b)));
-}
-
 }  // namespace
 
 MouseLook::MouseLook(World& world, Platform& platform) : world_(world), platform_(platform) {}
 
+// Turns by the cursor's travel since the last step. The start view's part of
+// it counts as it is; the rest by the scale, upside down when inverted. With
+// neither, the sum is the whole distance, exactly.
 void MouseLook::turn(int32_t x, int32_t y) {
-    const double dx = pixels_between(last_mouse_x, x) / kPixelsPerDegree;
-    const double dy = pixels_between(last_mouse_y, y) / kPixelsPerDegree;
-    if (x > last_mouse_x) yaw = static_cast<float>(yaw + dx);
-    if (x < last_mouse_x) yaw = static_cast<float>(yaw - dx);
-    if (y < last_mouse_y) pitch = static_cast<float>(pitch - dy);
-    if (y > last_mouse_y) pitch = static_cast<float>(pitch + dy);
+    const int64_t dx = static_cast<int64_t>(x) - last_mouse_x;
+    const int64_t dy = static_cast<int64_t>(y) - last_mouse_y;
+    const double scale_y = invert_y ? -mouse_scale : mouse_scale;
+    const double px =
+        static_cast<double>(start_dx_) + static_cast<double>(dx - start_dx_) * mouse_scale;
+    const double py =
+        static_cast<double>(start_dy_) + static_cast<double>(dy - start_dy_) * scale_y;
+    start_dx_ = 0;
+    start_dy_ = 0;
+    yaw = static_cast<float>(yaw + px / kPixelsPerDegree);
+    pitch = static_cast<float>(pitch + py / kPixelsPerDegree);
 }
 
 // Wraps the cursor to the opposite side of the band around the centre. Each
@@ -54,6 +55,25 @@ void MouseLook::put_cursor_at_centre() {
     platform_.set_cursor_pos(cx, cy);
     last_mouse_x = cx - kAuthorScreenW / 2;
     last_mouse_y = cy - kAuthorScreenH / 2;
+    start_dx_ = kAuthorScreenW / 2;
+    start_dy_ = kAuthorScreenH / 2;
+}
+
+void MouseLook::look_from(float start_yaw, float start_pitch) {
+    yaw = start_yaw;
+    pitch = start_pitch;
+    last_mouse_x = world_.screen_w / 2;
+    last_mouse_y = world_.screen_h / 2;
+    start_dx_ = 0;
+    start_dy_ = 0;
+    face_player();
+}
+
+void MouseLook::face_player() {
+    if (TObjekt* player = world_.objekt_at(0)) {
+        player->pos[3] = -static_cast<double>(pitch);
+        player->pos[4] = -static_cast<double>(yaw);
+    }
 }
 
 void MouseLook::FormMouseMove() {
@@ -71,10 +91,7 @@ void MouseLook::FormMouseMove() {
     if (pitch > kPitchLimit) pitch = kPitchLimit;
     if (pitch < -kPitchLimit) pitch = -kPitchLimit;
     sway_yaw = yaw;
-    if (TObjekt* player = world_.objekt_at(0)) {
-        player->pos[3] = -static_cast<double>(pitch);
-        player->pos[4] = -static_cast<double>(yaw);
-    }
+    face_player();
 }
 
 void MouseLook::sway_weapon(TObjekt* part9) {

@@ -10,6 +10,7 @@
 #include "app/form2.h"
 #include "app/runtime_args.h"
 #include "app/watched_game.h"
+#include "core/error.h"
 #include "core/memory_reserve.h"
 #include "core/paths.h"
 #include "platform/recording_platform.h"
@@ -30,12 +31,25 @@ bool checkpoint_interval(int64_t& every) {
     return ec == std::errc() && end == v.data() + v.size() && every >= 1;
 }
 
+SdlOptions sdl_options(const RuntimeOptions& o) {
+    SdlOptions sdl;
+    sdl.windowed = o.window_w > 0;
+    sdl.width = o.window_w;
+    sdl.height = o.window_h;
+    sdl.display = o.display;
+    sdl.binds = o.input.binds;
+    sdl.gamepad = o.input.gamepad;
+    sdl.release_on_focus_loss = o.release_on_focus_loss;
+    return sdl;
+}
+
 }  // namespace
 
 int run_program(const std::vector<std::string>& args) {
     // An error that runs out of memory is reported like any other.
     keep_memory_reserve();
-    const RuntimeArgs start = parse_runtime_args(args, program_directory());
+    const RuntimeArgs start =
+        parse_runtime_args(args, program_directory(), default_settings_path());
     if (start.help) {
         std::cout << kRuntimeUsage;
         return 0;
@@ -49,19 +63,28 @@ int run_program(const std::vector<std::string>& args) {
         std::cerr << "umo-runtime: UMO_RECORD_CHECKPOINTS must be a number of frames from 1\n";
         return 2;
     }
-    SdlPlatform sdl;
+    // Refuses a display the machine lacks and binds it cannot follow, as the
+    // other options are refused, before a window opens.
+    std::unique_ptr<SdlPlatform> sdl;
+    try {
+        sdl = std::make_unique<SdlPlatform>(sdl_options(start.options));
+    } catch (const Error& e) {
+        std::cerr << "umo-runtime: " << e.what() << "\n";
+        return 1;
+    }
     // UMO_RECORD=FILE writes the run's input there, for umo-tool timedemo to
     // play again; the random seed is chosen here so that the record holds it.
     std::unique_ptr<RecordingPlatform> recorder;
     if (const char* record = std::getenv("UMO_RECORD"); record && *record) {
-        recorder = std::make_unique<RecordingPlatform>(sdl, record, std::random_device{}());
+        recorder = std::make_unique<RecordingPlatform>(*sdl, record, std::random_device{}(),
+                                                       start.options.input);
     }
-    Platform& platform = recorder ? static_cast<Platform&>(*recorder) : sdl;
+    Platform& platform = recorder ? static_cast<Platform&>(*recorder) : *sdl;
     const auto prepare = [&recorder](TForm2& form) {
         if (recorder) form.world().random = Random(recorder->seed());
     };
-    if (start.watch) {
-        WatchedGame game(platform, start.game_dir, prepare);
+    if (start.options.watch) {
+        WatchedGame game(platform, start.game_dir, start.options, prepare);
         if (recorder) {
             recorder->record_checkpoints(checkpoint_every,
                                          [&game] { return checkpoint_of(game.form().world()); });
@@ -70,7 +93,7 @@ int run_program(const std::vector<std::string>& args) {
         platform.run_message_loop();
         return 0;
     }
-    TForm2 form(platform, start.game_dir);
+    TForm2 form(platform, start.game_dir, start.options);
     prepare(form);
     if (recorder) {
         recorder->record_checkpoints(checkpoint_every,

@@ -66,13 +66,14 @@ class WatchedGame::Seam : public ForwardingPlatform {
     bool in_idle_ = false;
 };
 
-WatchedGame::WatchedGame(Platform& platform, std::string game_dir,
+WatchedGame::WatchedGame(Platform& platform, std::string game_dir, RuntimeOptions options,
                          std::function<void(TForm2&)> prepare)
     : game_dir_(std::move(game_dir)),
+      options_(std::move(options)),
       prepare_(std::move(prepare)),
       seam_(std::make_unique<Seam>(platform, *this)),
       files_(game_dir_),
-      form_(std::make_unique<TForm2>(*seam_, game_dir_)) {}
+      form_(std::make_unique<TForm2>(*seam_, game_dir_, options_)) {}
 
 WatchedGame::~WatchedGame() = default;
 
@@ -94,7 +95,7 @@ void WatchedGame::idle(bool& done) {
 
 void WatchedGame::reload() {
     Seam::Handlers kept = seam_->handlers;
-    auto next = std::make_unique<TForm2>(*seam_, game_dir_);
+    auto next = std::make_unique<TForm2>(*seam_, game_dir_, options_);
     if (prepare_) prepare_(*next);
     next->reuse_window();
     next->FormCreate();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/level_files.h"
+#include "app/runtime_args.h"
 
 namespace umo {
 
@@ -17,8 +18,10 @@ class TForm2;
 // load shows its message, and the one before plays on.
 class WatchedGame {
   public:
-    // prepare readies each level's window before its start-up (the random seed).
-    WatchedGame(Platform& platform, std::string game_dir, std::function<void(TForm2&)> prepare);
+    // Each level plays with options; prepare readies it before its start-up
+    // (the random seed).
+    WatchedGame(Platform& platform, std::string game_dir, RuntimeOptions options,
+                std::function<void(TForm2&)> prepare);
     ~WatchedGame();
     WatchedGame(const WatchedGame&) = delete;
     WatchedGame& operator=(const WatchedGame&) = delete;
@@ -35,6 +38,7 @@ class WatchedGame {
     void reload();
 
     std::string game_dir_;
+    RuntimeOptions options_;
     std::function<void(TForm2&)> prepare_;
     std::unique_ptr<Seam> seam_;
     LevelFiles files_;

@@ -1,6 +1,7 @@
 #include "platform/input_record.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -32,6 +33,12 @@ bool key_by_name(const std::string& name, size_t& key) {
         }
     }
     return false;
+}
+
+// The keys a level's scripts test: the letters, and the mouse buttons.
+bool tested_by_scripts(size_t key) {
+    return key <= static_cast<size_t>(Key::Z) || key == static_cast<size_t>(Key::MouseLeft) ||
+           key == static_cast<size_t>(Key::MouseRight);
 }
 
 // Reads the words of one line, failing with the place and what was expected.
@@ -81,6 +88,18 @@ Checkpoint read_checkpoint(int64_t frame, LineReader& r) {
     return c;
 }
 
+KeyBind read_bind(LineReader& r) {
+    std::string rest, word;
+    while (r.word(word)) rest += (rest.empty() ? "" : " ") + word;
+    const size_t eq = rest.find('=');
+    KeyBind b;
+    if (eq == std::string::npos || !control_by_name(rest.substr(0, eq), b.control)) {
+        r.fail("expected ACTION=KEY, found \"" + rest + "\"");
+    }
+    b.key = rest.substr(eq + 1);
+    return b;
+}
+
 InputEvent read_event(const std::string& kind, LineReader& r) {
     InputEvent e;
     if (kind == "clock") {
@@ -98,7 +117,7 @@ InputEvent read_event(const std::string& kind, LineReader& r) {
             const bool printed = name.starts_with(kPrinted);
             const std::string key_text = printed ? name.substr(kPrinted.size()) : name;
             size_t key = 0;
-            if (!key_by_name(key_text, key) || (printed && key > static_cast<size_t>(Key::Z))) {
+            if (!key_by_name(key_text, key) || (printed && !tested_by_scripts(key))) {
                 r.fail("no key is called \"" + name + "\"");
             }
             (printed ? e.letters : e.keys).set(key);
@@ -117,9 +136,25 @@ int64_t InputRecord::frames() const {
                          [](const InputEvent& e) { return e.kind == InputEvent::Kind::frame; });
 }
 
-std::string input_header_text(uint32_t seed, int32_t width, int32_t height) {
-    return std::string(kMagic) + "\nseed " + std::to_string(seed) + "\nscreen " +
-           std::to_string(width) + " " + std::to_string(height) + "\n";
+std::string input_header_text(uint32_t seed, int32_t width, int32_t height,
+                              const InputOptions& input) {
+    std::string text = std::string(kMagic) + "\nseed " + std::to_string(seed) + "\nscreen " +
+                       std::to_string(width) + " " + std::to_string(height) + "\n";
+    if (input.mouse_scale != 1.0) {
+        // The shortest text that reads back to the same double.
+        std::array<char, 32> digits{};
+        const auto end =
+            std::to_chars(digits.data(), digits.data() + digits.size(), input.mouse_scale).ptr;
+        text += "mouse-scale " + std::string(digits.data(), end) + "\n";
+    }
+    if (input.invert_y) text += "invert-y\n";
+    // Applied before the keys are recorded; with binds the frames name the
+    // mouse buttons as the scripts saw them too.
+    for (const KeyBind& b : input.binds) {
+        text += "bind " + control_name(b.control) + "=" + b.key + "\n";
+    }
+    if (input.gamepad) text += "# gamepad\n";
+    return text;
 }
 
 std::string input_checkpoint_line(const Checkpoint& c) {
@@ -154,7 +189,7 @@ InputRecord parse_input_record(const std::string& text, const std::string& name)
     std::string line;
     int64_t number = 0;
     int64_t frames = 0;
-    bool have_magic = false, have_seed = false, have_screen = false;
+    bool have_magic = false, have_seed = false, have_screen = false, have_scale = false;
     while (std::getline(in, line)) {
         ++number;
         // The recorder ends every line; one without its end was cut off (a
@@ -183,6 +218,18 @@ InputRecord parse_input_record(const std::string& text, const std::string& name)
             r.end();
             if (record.width <= 0 || record.height <= 0) r.fail("the screen size must be positive");
             have_screen = true;
+        } else if (kind == "mouse-scale" && record.events.empty() && !have_scale) {
+            record.input.mouse_scale = r.number<double>("a mouse scale");
+            r.end();
+            if (!std::isfinite(record.input.mouse_scale) || record.input.mouse_scale <= 0) {
+                r.fail("the mouse scale must be a positive number");
+            }
+            have_scale = true;
+        } else if (kind == "bind" && record.events.empty()) {
+            record.input.binds.push_back(read_bind(r));
+        } else if (kind == "invert-y" && record.events.empty() && !record.input.invert_y) {
+            r.end();
+            record.input.invert_y = true;
         } else {
             if (!have_seed || !have_screen) r.fail("expected the seed and the screen size first");
             if (kind == "check") {

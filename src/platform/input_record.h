@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input_options.h"
 #include "platform/platform.h"
 
 namespace umo {
@@ -37,12 +38,14 @@ struct Checkpoint {
 };
 
 // The input of one run, enough to play it again: the random generator's seed,
-// the screen size (mouse look keeps the cursor in a band around its centre)
-// and the events; and, when the recorder was asked for them, checkpoints.
+// the screen size (mouse look keeps the cursor in a band around its centre),
+// the options that change what the mouse does, and the events; and, when the
+// recorder was asked for them, checkpoints.
 struct InputRecord {
     uint32_t seed = 0;
     int32_t width = 0;
     int32_t height = 0;
+    InputOptions input;
     std::vector<InputEvent> events;
     std::vector<Checkpoint> checkpoints;  // in the order of their frames
 
@@ -50,12 +53,16 @@ struct InputRecord {
 };
 
 // The text of a record is one line each: "umo-input 1", "seed S",
-// "screen W H", then "clock T", "mouse X Y" or "frame T KEY...", with the keys
+// "screen W H", "mouse-scale F", "invert-y" and "bind ACTION=KEY" when the
+// run had them, then "clock T", "mouse X Y" or "frame T KEY...", with the keys
 // by name (A .. Z, Shift, Ctrl, Escape, MouseLeft, MouseRight) and the letters
-// held by their printed key as "printed:A" .. "printed:Z". A line
-// "check X Y Z LIFE AMMO" after a frame is a checkpoint of that frame; a
-// replay's input ignores it. Lines starting with # are comments.
-std::string input_header_text(uint32_t seed, int32_t width, int32_t height);
+// held by their printed key as "printed:A" .. "printed:Z"; with binds also the
+// mouse buttons as the scripts saw them, "printed:MouseLeft" and
+// "printed:MouseRight". A line "check X Y Z LIFE AMMO" after a frame is a
+// checkpoint of that frame; a replay's input ignores it. Lines starting with
+// # are comments ("# gamepad").
+std::string input_header_text(uint32_t seed, int32_t width, int32_t height,
+                              const InputOptions& input = {});
 std::string input_event_line(const InputEvent& event);
 // The line of a checkpoint, its numbers written so that they read back exactly.
 std::string input_checkpoint_line(const Checkpoint& checkpoint);

@@ -22,9 +22,14 @@ class Raised {
 
 }  // namespace
 
-RecordingPlatform::RecordingPlatform(Platform& inner, const std::string& path, uint32_t seed)
-    : ForwardingPlatform(inner), path_(path), seed_(seed), out_(path) {
-    out_.write(input_header_text(seed, inner.screen_width(), inner.screen_height()));
+RecordingPlatform::RecordingPlatform(Platform& inner, const std::string& path, uint32_t seed,
+                                     const InputOptions& input)
+    : ForwardingPlatform(inner),
+      path_(path),
+      seed_(seed),
+      out_(path),
+      buttons_apart_(!input.binds.empty()) {
+    out_.write(input_header_text(seed, inner.screen_width(), inner.screen_height(), input));
     out_.commit();
 }
 
@@ -108,13 +113,21 @@ void RecordingPlatform::frame(const IdleHandler& handler, bool& done) {
         if (k <= static_cast<size_t>(Key::Z))
             e.letters.set(k, inner_.letter_key_down(static_cast<Key>(k)));
     }
+    for (const Key button : {Key::MouseLeft, Key::MouseRight}) {
+        if (buttons_apart_)
+            e.letters.set(static_cast<size_t>(button), inner_.letter_key_down(button));
+    }
     write(e);
     frame_tick_ = e.tick;
     frame_keys_ = e.keys;
-    // Keys other than letters are tested by their place either way.
+    // Keys other than letters are tested by their place either way, unless
+    // binds moved them.
     frame_letters_ = e.letters;
     for (size_t k = static_cast<size_t>(Key::Z) + 1; k < e.keys.size(); ++k) {
-        frame_letters_.set(k, e.keys.test(k));
+        if (!buttons_apart_ || (k != static_cast<size_t>(Key::MouseLeft) &&
+                                k != static_cast<size_t>(Key::MouseRight))) {
+            frame_letters_.set(k, e.keys.test(k));
+        }
     }
     {
         const Raised during(in_frame_);

@@ -21,7 +21,9 @@ class RecordingPlatform : public ForwardingPlatform {
     // Writes the header into a new file beside path and puts it in place of
     // what stood there at once (failing with its name), so that even a run
     // stopped during start-up leaves a record; the lines follow as they come.
-    RecordingPlatform(Platform& inner, const std::string& path, uint32_t seed);
+    // The header carries input, the options that change what the input does.
+    RecordingPlatform(Platform& inner, const std::string& path, uint32_t seed,
+                      const InputOptions& input = {});
 
     uint32_t seed() const { return seed_; }
 
@@ -52,6 +54,9 @@ class RecordingPlatform : public ForwardingPlatform {
     std::function<Checkpoint()> take_checkpoint_;
     int64_t frames_ = 0;
 
+    // With binds a control's key is not what the scripts test: the mouse
+    // buttons are written down apart, as the scripts see them.
+    const bool buttons_apart_;
     bool playing_ = false;
     bool in_frame_ = false;
     bool in_mouse_move_ = false;

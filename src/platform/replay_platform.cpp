@@ -68,7 +68,11 @@ void ReplayPlatform::begin_frame() {
 
 bool ReplayPlatform::letter_key_down(Key key) const {
     const size_t k = static_cast<size_t>(key);
-    return k <= static_cast<size_t>(Key::Z) ? letters_.test(k) : keys_.test(k);
+    // A record of a run with binds names the mouse buttons apart, as the
+    // scripts saw them.
+    const bool button = key == Key::MouseLeft || key == Key::MouseRight;
+    const bool apart = k <= static_cast<size_t>(Key::Z) || (button && !input_.input.binds.empty());
+    return apart ? letters_.test(k) : keys_.test(k);
 }
 
 bool ReplayPlatform::run_frame() {

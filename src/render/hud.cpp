@@ -56,15 +56,19 @@ void TORender::hud() {
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);
-    const int32_t w = platform_.screen_width();
-    const int32_t h = platform_.screen_height();
-    const float wf = static_cast<float>(w), hf = static_cast<float>(h);
+    // Laid out on a screen hud_scale times smaller, then stretched to this one.
+    const int32_t scale = hud_scale > 1 ? hud_scale : 1;
+    // Text starts on whole units of that screen, the bars reach its edges.
+    const int32_t w = platform_.screen_width() / scale;
+    const int32_t h = platform_.screen_height() / scale;
+    const float wf = static_cast<float>(platform_.screen_width()) / static_cast<float>(scale);
+    const float hf = static_cast<float>(platform_.screen_height()) / static_cast<float>(scale);
     glLoadIdentity();
     // From here on every matrix operation acts on the projection matrix,
     // which stays selected for the next frame's Draw.
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0, w, 0, h, 0.1, 200);
+    glOrtho(0, wf, 0, hf, 0.1, 200);
     glTranslatef(0, 0, -1);
 
     glColor3f(0, 0, 0);
@@ -73,7 +77,7 @@ void TORender::hud() {
 
     // The cross-hair sits on whole pixels: the halves are rounded down.
     const float cx = std::floor(wf / 2), cy = std::floor(hf / 2);
-    glLineWidth(2);
+    glLineWidth(static_cast<float>(2 * scale));
     glColor3f(0.5f, 0.5f, 0.5f);
     glBegin(GL_LINES);
     glVertex2f(cx - 6, cy);
@@ -126,7 +130,8 @@ void TORender::draw_text(int32_t x, int32_t y, const std::string& text) {
     glBindTexture(GL_TEXTURE_2D, font2_tex);
     glPushMatrix();
     glTranslatef(static_cast<float>(x), static_cast<float>(y), 0);
-    const int64_t room = int64_t{platform_.screen_width()} - x;
+    // x counts in the HUD's own units, hud_scale pixels each.
+    const int64_t room = int64_t{platform_.screen_width()} / (hud_scale > 1 ? hud_scale : 1) - x;
     const auto can_show =
         static_cast<size_t>(room <= 0 ? 0 : room / static_cast<int64_t>(kGlyphWidth) + 2);
     std::u16string units = utf8_to_utf16(std::string_view(text).substr(0, 4 * (can_show + 1)));

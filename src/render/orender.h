@@ -38,6 +38,8 @@ class TORender {
     // The HUD fonts' texture names: the digits, and the glyphs of messages.
     uint32_t font_tex = 0;
     uint32_t font2_tex = 0;
+    // The HUD is drawn this many times larger, whole pixels a pixel.
+    int32_t hud_scale = 1;
 
     // Written by checkfog; Licht reads the ambient colour, Draw the fog.
     std::array<uint8_t, 3> ambient_color{255, 255, 255};

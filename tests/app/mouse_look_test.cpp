@@ -68,6 +68,59 @@ TEST_F(MouseLookTest, SixPixelsTurnOneDegree) {
     EXPECT_FLOAT_EQ(look.yaw, 279.0f);
 }
 
+// The scale and the inversion act on the mouse's travel alone: the start
+// view (the first step's jump from the author's screen corner) stays the
+// level's. Each case: the first cursor seen, then a second one, and the
+// angles after each.
+TEST_F(MouseLookTest, ScaleAndInversionTurnTheTravelNotTheStartView) {
+    struct Case {
+        double scale;
+        bool invert;
+        CursorPos first, second;
+        float yaw1, pitch1, yaw2, pitch2;
+    };
+    const Case cases[] = {
+        {1.0, false, {cx, cy}, {cx + 60, cy - 30}, 270, 0, 280, -5},
+        {2.0, false, {cx, cy}, {cx + 60, cy - 30}, 270, 0, 290, -10},
+        {0.5, false, {cx + 12, cy + 6}, {cx + 72, cy + 6}, 271, 0.5f, 276, 0.5f},
+        {1.0, true, {cx, cy}, {cx + 60, cy - 30}, 270, 0, 280, 5},
+        {3.0, true, {cx - 6, cy + 4}, {cx - 6, cy + 4}, 267, -2, 267, -2},
+    };
+    for (const Case& c : cases) {
+        World w;
+        w.screen_w = 1920;
+        w.screen_h = 1080;
+        w.add_objekt();
+        w.game_running = true;
+        FakePlatform p(1920, 1080);
+        MouseLook m(w, p);
+        m.mouse_scale = c.scale;
+        m.invert_y = c.invert;
+        p.set_mouse_move_handler([&m] { m.FormMouseMove(); });
+        m.put_cursor_at_centre();
+        p.move_mouse(c.first.x, c.first.y);
+        EXPECT_FLOAT_EQ(m.yaw, c.yaw1) << c.scale << c.invert;
+        EXPECT_FLOAT_EQ(m.pitch, c.pitch1) << c.scale << c.invert;
+        p.move_mouse(c.second.x, c.second.y);
+        EXPECT_FLOAT_EQ(m.yaw, c.yaw2) << c.scale << c.invert;
+        EXPECT_FLOAT_EQ(m.pitch, c.pitch2) << c.scale << c.invert;
+        EXPECT_EQ(w.objekte[0]->pos[4], -static_cast<double>(m.yaw));
+    }
+}
+
+// A start view of one's own replaces the level's, and the first step keeps it.
+TEST_F(MouseLookTest, LookFromReplacesTheStartView) {
+    look.put_cursor_at_centre();
+    look.look_from(30.0f, -12.5f);
+    EXPECT_EQ(player().pos[4], -30.0);
+    EXPECT_EQ(player().pos[3], 12.5);
+    platform.move_mouse(cx, cy);
+    EXPECT_EQ(look.yaw, 30.0f);
+    EXPECT_EQ(look.pitch, -12.5f);
+    platform.move_mouse(cx + 6, cy);
+    EXPECT_EQ(look.yaw, 31.0f);
+}
+
 TEST_F(MouseLookTest, NothingHappensBeforeTheGameRuns) {
     world.game_running = false;
     platform.move_mouse(500, 500);

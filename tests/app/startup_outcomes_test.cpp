@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "app/form2.h"
@@ -8,6 +9,7 @@
 #include "demo/demo_level.h"
 #include "platform/fake_platform.h"
 #include "render/orender.h"
+#include "scene/objekt.h"
 #include "support/gl_test_context.h"
 #include "support/temp_dir.h"
 #include "writers/wav_writer.h"
@@ -51,6 +53,38 @@ TEST(StartView, IsTheSameOnEveryScreenSize) {
         EXPECT_FLOAT_EQ(form.mouse_look()->yaw, 275.0f);
         EXPECT_FLOAT_EQ(form.mouse_look()->pitch, -2.0f);
     }
+}
+
+// Asked for, the player starts at a place and view of its own: the first
+// mouse move keeps the view, the mouse scale and the HUD's scale reach their
+// subsystems, and the physics keeps the player where it was put, on the
+// demo's courtyard ground.
+TEST(StartView, OptionsPutThePlayerWhereAsked) {
+    const DemoGame game;
+    test::GlTestContext gl(64, 64);
+    FakePlatform platform(1280, 720);
+    RuntimeOptions options;
+    options.at = std::array<double, 3>{12.5, 1.0, 3.25};
+    options.look = std::array<double, 2>{30.0, -12.0};
+    options.input.mouse_scale = 0.5;
+    options.hud_scale = 3;
+    TForm2 form(platform, game.dir.path().string(), options);
+    form.FormCreate();
+    ASSERT_TRUE(platform.message_boxes.empty()) << platform.message_boxes[0].text;
+    const TObjekt& player = *form.world().objekte[0];
+    EXPECT_EQ(player.pos[0], 12.5);
+    EXPECT_EQ(player.pos[2], 3.25);
+    EXPECT_EQ(player.pos[4], -30.0);
+    EXPECT_EQ(player.pos[3], 12.0);
+    EXPECT_EQ(form.orender()->hud_scale, 3);
+    platform.move_mouse(640, 360);
+    EXPECT_EQ(form.mouse_look()->yaw, 30.0f);
+    EXPECT_EQ(form.mouse_look()->pitch, -12.0f);
+    platform.move_mouse(640 + 24, 360);
+    EXPECT_EQ(form.mouse_look()->yaw, 32.0f);
+    platform.run_frames(5);
+    EXPECT_EQ(player.pos[0], 12.5);
+    EXPECT_EQ(player.pos[2], 3.25);
 }
 
 // A sound whose file has no "fmt " chunk, or a short one, gets the WAV

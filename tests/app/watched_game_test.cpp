@@ -59,7 +59,7 @@ class Watched : public ::testing::Test {
     test::TempDir dir_;
     test::GlTestContext gl{64, 64};
     FakePlatform platform{320, 240};
-    WatchedGame game{platform, dir(), nullptr};
+    WatchedGame game{platform, dir(), {}, nullptr};
 };
 
 }  // namespace

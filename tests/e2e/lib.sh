@@ -45,10 +45,11 @@ fail() {
 # Starts Xvfb on a free display and exports DISPLAY. The server picks the
 # display itself, so that tests run at the same time never share one. It does
 # not reset when its last client goes, so that a keyboard layout set before
-# the runtime starts stays.
+# the runtime starts stays. Arguments after the size go to Xvfb (more screens).
 start_xvfb() {
     local w="${1:-640}" h="${2:-360}" n=""
-    Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp -noreset 3>"$WORK/display" \
+    shift 2 || shift $#
+    Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" "$@" -nolisten tcp -noreset 3>"$WORK/display" \
         >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 1 100); do

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -262,6 +263,11 @@ TEST(InputRecord, AFaultyRecordIsRefusedWithItsLine) {
         // A record cut inside its last line played on with the clock set back.
         {head + "frame 1000\nframe 10", "r:5: the line is cut off (the record ends inside it)"},
         {"umo-input 1\nseed 3\nscre", "r:3: the line is cut off (the record ends inside it)"},
+        {head + "mouse-scale 0\n", "r:4: the mouse scale must be a positive number"},
+        {head + "mouse-scale inf\n", "r:4: the mouse scale must be a positive number"},
+        {head + "invert-y 1\n", "r:4: unexpected \"1\" at the end of the line"},
+        // The options belong to the header, before anything happened.
+        {head + "frame 10\ninvert-y\n", "r:5: expected clock, mouse or frame, found \"invert-y\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -317,6 +323,97 @@ TEST(InputRecord, TheHeaderIsInPlaceBeforeTheFirstFrame) {
     const InputRecord r = read_input_record(path);
     EXPECT_EQ(r.seed, 77u);
     EXPECT_EQ(r.frames(), 0);
+}
+
+// The options that change what the mouse does go into the header, exactly,
+// and come back from it; the binds and the pad are named for the reader only
+// (their effect is in the keys). A header without them is the default.
+TEST(InputRecord, TheHeaderCarriesTheMouseOptions) {
+    InputOptions in;
+    in.mouse_scale = 0.1 + 0.2;  // no short decimal is exactly this double
+    in.invert_y = true;
+    in.binds = {{Key::W, "Up", "--bind"}, {Key::MouseLeft, "Space", "--bind"}};
+    in.gamepad = true;
+    FakePlatform fake(64, 48);
+    const std::string path = temp_record("options.rec");
+    { RecordingPlatform recorder(fake, path, 9, in); }
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(),
+              "umo-input 1\nseed 9\nscreen 64 48\nmouse-scale 0.30000000000000004\ninvert-y\n"
+              "bind walk=Up\nbind fire=Space\n# gamepad\n");
+    const InputRecord r = read_input_record(path);
+    EXPECT_EQ(r.input.mouse_scale, in.mouse_scale);
+    EXPECT_TRUE(r.input.invert_y);
+    ASSERT_EQ(r.input.binds.size(), 2u);
+    EXPECT_EQ(r.input.binds[1].control, Key::MouseLeft);
+    EXPECT_EQ(r.input.binds[1].key, "Space");
+
+    const InputRecord old = parse_input_record(input_header_text(9, 64, 48), "old");
+    EXPECT_EQ(old.input.mouse_scale, 1.0);
+    EXPECT_FALSE(old.input.invert_y);
+    EXPECT_EQ(input_header_text(9, 64, 48, InputOptions{}), "umo-input 1\nseed 9\nscreen 64 48\n");
+}
+
+namespace {
+
+// A machine whose mouse buttons, as the scripts test them, are not the
+// controls' (fire moved to a key).
+class ButtonsApart : public ForwardingPlatform {
+  public:
+    using ForwardingPlatform::ForwardingPlatform;
+    bool letter_key_down(Key key) const override {
+        if (key == Key::MouseLeft) return script_left;
+        return ForwardingPlatform::letter_key_down(key);
+    }
+    bool script_left = false;
+};
+
+}  // namespace
+
+// With binds, the fire control and the left button the scripts test come
+// apart; the record keeps both and the replay shows each where it belongs.
+// Without binds the frame lines stay as they were.
+TEST(InputRecord, WithBindsTheScriptsMouseButtonsReplayApart) {
+    for (const bool bound : {false, true}) {
+        SCOPED_TRACE(bound ? "bound" : "not bound");
+        FakePlatform fake(64, 48);
+        ButtonsApart machine(fake);
+        InputOptions in;
+        if (bound) in.binds = {{Key::MouseLeft, "Space", "--bind"}};
+        const std::string path = temp_record(bound ? "apart.rec" : "together.rec");
+        std::vector<std::pair<bool, bool>> live;
+        {
+            RecordingPlatform recorder(machine, path, 1, in);
+            recorder.set_idle_handler([&](bool&) {
+                live.emplace_back(recorder.key_down(Key::MouseLeft),
+                                  recorder.letter_key_down(Key::MouseLeft));
+            });
+            fake.press(Key::MouseLeft);  // fire held (by Space, when bound)
+            fake.run_frames(1);
+            fake.release(Key::MouseLeft);
+            machine.script_left = true;  // the left button held
+            fake.run_frames(1);
+        }
+        const InputRecord record = read_input_record(path);
+        ReplayPlatform replay(fake, record, 0);
+        std::vector<std::pair<bool, bool>> replayed;
+        replay.set_idle_handler([&](bool&) {
+            replayed.emplace_back(replay.key_down(Key::MouseLeft),
+                                  replay.letter_key_down(Key::MouseLeft));
+        });
+        replay.run_frame();
+        replay.run_frame();
+        EXPECT_EQ(replayed, live);
+        if (bound) {
+            EXPECT_EQ(live, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
+        } else {
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(std::ifstream(path).rdbuf()), {})
+                          .find("printed:Mouse"),
+                      std::string::npos);
+        }
+    }
 }
 
 }  // namespace umo

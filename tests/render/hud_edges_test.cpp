@@ -204,6 +204,33 @@ TEST_F(HudEdges, BarsAndCrossHairEndWhereTheyShould) {
     }
 }
 
+// At HUD scale 2 every part is laid out as on a screen of half the size and
+// drawn twice as large: the bars 60 rows high, the first life digit at x
+// 50-90, y 120-180, and the top bar from 2 x (481 / 2 - 30) = 421 up.
+TEST_F(HudEdges, AtScaleTwoEveryPartIsTwiceAsLarge) {
+    orender.hud_scale = 2;
+    orender.font_tex = quartered_font(10, {1});
+    draw_frames(1);
+    for (const int32_t x : {0, 320, kW - 1}) {
+        EXPECT_TRUE(near_rgb(pixel(x, 59), kBlack, 0)) << x;
+        EXPECT_TRUE(near_rgb(pixel(x, 60), kBackground, 0)) << x;
+        EXPECT_TRUE(near_rgb(pixel(x, 420), kBackground, 0)) << x;
+        EXPECT_TRUE(near_rgb(pixel(x, 421), kBlack, 0)) << x;
+    }
+    // Inside, the digit's red (its quarters blend where the font is stretched).
+    const auto red = [&](int32_t x, int32_t y) {
+        const Rgba p = pixel(x, y);
+        return p[0] > 40 && p[1] == 0 && p[2] == 0;
+    };
+    for (const auto& [x, y] : {std::pair{50, 120}, {89, 120}, {50, 179}, {89, 179}}) {
+        EXPECT_TRUE(red(x, y)) << x << ", " << y;
+    }
+    EXPECT_TRUE(near_rgb(pixel(49, 150), kBackground, 0));
+    EXPECT_TRUE(near_rgb(pixel(90, 150), kBackground, 0));
+    EXPECT_TRUE(near_rgb(pixel(70, 119), kBackground, 0));
+    EXPECT_TRUE(near_rgb(pixel(70, 180), kBackground, 0));
+}
+
 // The HUD is drawn without the depth test: it shows over a wall the camera
 // almost touches (nearer than the HUD's own depth).
 TEST_F(HudEdges, ShowsOverAWallRightAtTheNearPlane) {

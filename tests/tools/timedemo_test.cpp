@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -40,12 +41,13 @@ std::array<double, 3> player_of(const json& j) {
 
 // Plays the demo on the fake platform (keys held, a clock that steps unevenly,
 // the mouse moved) with its input recorded; returns where the player ends.
-std::array<double, 3> recorded_walk(const std::string& record, float& yaw_after) {
+std::array<double, 3> recorded_walk(const std::string& record, float& yaw_after,
+                                    const RuntimeOptions& options = {}) {
     test::GlTestContext gl(200, 150);
     FakePlatform fake(200, 150);
     fake.set_ticks(0xFFFFFF00u);  // the 32-bit clock wraps during the run
-    RecordingPlatform recorder(fake, record, 424242);
-    TForm2 form(recorder, demo_game_dir());
+    RecordingPlatform recorder(fake, record, 424242, options.input);
+    TForm2 form(recorder, demo_game_dir(), options);
     form.world().random = Random(recorder.seed());
     form.FormCreate();
     EXPECT_TRUE(fake.message_boxes.empty());
@@ -139,6 +141,27 @@ TEST(Timedemo, AReplayReachesThePlaceOfTheRecordedRun) {
     const json j = timedemo_json({"--input", record});
     EXPECT_EQ(j["frames"], 150);
     EXPECT_EQ(player_of(j), walked);
+}
+
+// A run with its own mouse scale and inverted look replays to its place
+// from the record alone; without the header's word on them it goes astray.
+TEST(Timedemo, AReplayTurnsWithTheRecordedMouseOptions) {
+    const std::string record = scratch_dir() + "/scaled.rec";
+    RuntimeOptions options;
+    options.input.mouse_scale = 2.5;
+    options.input.invert_y = true;
+    float yaw = 0;
+    const std::array<double, 3> walked = recorded_walk(record, yaw, options);
+    EXPECT_EQ(player_of(timedemo_json({"--input", record})), walked);
+
+    std::ifstream in(record);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = text.find("mouse-scale 2.5\n");
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, std::string("mouse-scale 2.5\n").size());
+    const std::string unscaled = scratch_dir() + "/unscaled.rec";
+    std::ofstream(unscaled) << text;
+    EXPECT_NE(player_of(timedemo_json({"--input", unscaled})), walked);
 }
 
 TEST(Timedemo, AWrittenRecordWalksUntilEscapeClosesTheWindow) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/mouse_look.h"
+#include "app/start_place.h"
 #include "commands/commands.h"
 #include "core/error.h"
 #include "frame_capture.h"
@@ -18,23 +19,8 @@ namespace umo {
 
 namespace {
 
-// The player's eye is this far above the ground the physics stands it on.
-constexpr double kEyeHeight = 1.0;
 // The mouse look keeps the pitch within this.
 constexpr double kPitchLimit = 80.0;
-
-// Teleports the player: its last accepted place and its ground height move
-// with it, so that the physics does not put it back or let it fall.
-void place_player(TObjekt& player, const std::vector<double>& at) {
-    player.pos[0] = at[0];
-    player.pos[1] = at[1];
-    player.pos[2] = at[2];
-    player.altx = at[0];
-    player.alty = at[2];
-    player.mz = at[1] - kEyeHeight;
-    player.jump = 0;
-    player.jumpimp = 0;
-}
 
 std::optional<std::vector<double>> look_option(const ToolOptions& o) {
     std::optional<std::vector<double>> look = o.numbers("--look", 2, "YAW,PITCH");
@@ -64,7 +50,7 @@ int command_shot(const ToolOptions& o, std::ostream& out, std::ostream& err) {
     LevelRun run(game_dir, size[0], size[1], p.input);
     run.print_messages(err);
     run.form().orender()->view_culling = !o.has("--no-culling");
-    if (at) place_player(run.player(), *at);
+    if (at) place_player(run.player(), {(*at)[0], (*at)[1], (*at)[2]});
     if (look) turn_player(run.player(), *run.form().mouse_look(), *look);
 
     std::vector<uint8_t> picture;
