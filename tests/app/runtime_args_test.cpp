@@ -61,6 +61,7 @@ TEST(RuntimeArgs, EachOptionSetsItsOwnField) {
     EXPECT_FALSE(none.release_on_focus_loss);
     EXPECT_EQ(none.hud_scale, 1);
     EXPECT_FALSE(none.at || none.look);
+    EXPECT_FALSE(none.watch);
 
     using Check = std::function<bool(const RuntimeOptions&)>;
     struct Case {
@@ -77,6 +78,7 @@ TEST(RuntimeArgs, EachOptionSetsItsOwnField) {
         {{"--on-focus-loss", "release"}, [](auto& o) { return o.release_on_focus_loss; }},
         {{"--on-focus-loss", "keep"}, [](auto& o) { return !o.release_on_focus_loss; }},
         {{"--hud-scale", "3"}, [](auto& o) { return o.hud_scale == 3; }},
+        {{"--watch"}, [](auto& o) { return o.watch; }},
         {{"--at", "-23,1.5,4"},
          [](auto& o) {
              return o.at == std::array<double, 3>{-23, 1.5, 4};
@@ -182,6 +184,7 @@ TEST(RuntimeArgs, SettingsFileUnderTheCommandLine) {
         {"gamepad\n", ":1: expected name = value"},
         {"gamepad = on\n", ":1: expected true or false, found \"on\""},
         {"at = 1,2,3\n", ":1: at is for the command line only"},
+        {"watch = true\n", ":1: watch is for the command line only"},
     };
     for (const Case& c : bad) {
         test::write_text(file, c.text);
