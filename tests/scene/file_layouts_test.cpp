@@ -56,7 +56,8 @@ void expect_flag(const FileBool& f, uint8_t byte, const char* what) {
 // offset by base: two points, three point normals, one face normal, two faces.
 void write_mesh(Bytes& b, double base) {
     b.i32(2);
-    b.points({{base + 0.125, base + 0.25, base + 0.375}, {base + 1.125, base + 1.25, base + 1.375}});
+    b.points(
+        {{base + 0.125, base + 0.25, base + 0.375}, {base + 1.125, base + 1.25, base + 1.375}});
     b.i32(3);
     b.points({{base + 10.5, base + 11.5, base + 12.5},
               {base + 13.5, base + 14.5, base + 15.5},
@@ -85,8 +86,8 @@ void expect_mesh(const TObjekt& o, double base) {
     ASSERT_EQ(o.flache.size(), 2u);
     for (int f = 0; f < 2; ++f) {
         for (int c = 0; c < 3; ++c) {
-            EXPECT_EQ(o.flache[f][c], (Corner{1 + (f + c) % 2, 100 * (3 * f + c) + 11,
-                                              100 * (3 * f + c) + 57}))
+            EXPECT_EQ(o.flache[f][c],
+                      (Corner{1 + (f + c) % 2, 100 * (3 * f + c) + 11, 100 * (3 * f + c) + 57}))
                 << "face " << f << " corner " << c;
         }
     }
@@ -191,9 +192,9 @@ void expect_object_record(const TObjekt& o, double base, int32_t sector, uint8_t
 
 void write_light(Bytes& b, int n) {
     b.text("Light" + std::to_string(n));
-    b.i32(10 * n + 1);  // sektion
-    b.i32(10 * n + 2);  // cutoff
-    b.i32(10 * n + 3);  // winkel
+    b.i32(10 * n + 1);                         // sektion
+    b.i32(10 * n + 2);                         // cutoff
+    b.i32(10 * n + 3);                         // winkel
     b.byte(static_cast<uint8_t>(20 + 2 * n));  // spot
     b.byte(static_cast<uint8_t>(21 + 2 * n));  // enabled
     for (int i = 0; i < 6; ++i) b.f64(n * 10 + i + 0.125);
