@@ -62,8 +62,9 @@ class FrameSteps : public ::testing::Test {
         z.startframe = static_cast<int32_t>(platform.ticks() - 100000);
     }
 
-    test::GlTestContext gl{96, 64};
-    FakePlatform platform{96, 64};
+    // Tall enough for the HUD's life counter.
+    test::GlTestContext gl{200, 150};
+    FakePlatform platform{200, 150};
     TForm2 form{platform, demo_dir()};
 };
 
@@ -120,16 +121,16 @@ TEST_F(FrameSteps, AnimationsOverrideWhatScriptOneMovedInTheSameFrame) {
 // The player falls once a frame whatever its enemy flag, and while life is
 // below 0 only with that flag.
 TEST_F(FrameSteps, ThePlayerFallsOnceAFrameAndWhileDeadOnlyWithItsEnemyFlag) {
-    const double ground = player().pos[1];
     const auto fall = [&](int32_t life, bool wall) {
         player().wall = wall;
         world().objekt_flagged(0);
         world().life = life;
-        player().pos[1] = ground + 3;
+        player().jump = 3;
+        player().jumpimp = 0;
         std::vector<double> heights;
         for (int i = 0; i < 6; ++i) {
             platform.run_frames(1);
-            heights.push_back(player().pos[1]);
+            heights.push_back(player().jump);
         }
         world().life = 100;
         player().wall = false;
@@ -138,10 +139,10 @@ TEST_F(FrameSteps, ThePlayerFallsOnceAFrameAndWhileDeadOnlyWithItsEnemyFlag) {
         return heights;
     };
     const std::vector<double> alive = fall(100, false);
-    ASSERT_LT(alive.back(), ground + 3);
+    ASSERT_LT(alive.back(), 3);
     EXPECT_EQ(fall(100, true), alive);
     EXPECT_EQ(fall(-1, true), alive);
-    EXPECT_EQ(fall(-1, false), std::vector<double>(6, ground + 3));
+    EXPECT_EQ(fall(-1, false), std::vector<double>(6, 3.0));
 }
 
 // The digit font goes to font_tex, the text font to font2_tex: each texture
