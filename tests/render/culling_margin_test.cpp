@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/fake_platform.h"
@@ -17,12 +18,14 @@
 namespace umo {
 namespace {
 
-constexpr int32_t kW = 64, kH = 48;
+// Tall enough that the HUD's bars leave most of the view.
+constexpr int32_t kW = 160, kH = 120;
 constexpr double kFar = 3000.0;  // the renderer's far plane
+constexpr int kFrames = 120;
 
-// Frames of a camera moving through large coordinates, a wall always facing
-// it 0.03 units beyond the far plane.
-std::vector<std::vector<uint8_t>> frames_beyond_the_far_plane(bool culling, int count) {
+// Frames of a camera turning and moving through large coordinates, a wall
+// always facing it 0.03 units beyond the far plane.
+std::vector<std::vector<uint8_t>> frames_beyond_the_far_plane(bool culling, bool wall_shown) {
     test::GlTestContext gl(kW, kH);
     FakePlatform platform(kW, kH);
     World world;
@@ -31,8 +34,8 @@ std::vector<std::vector<uint8_t>> frames_beyond_the_far_plane(bool culling, int 
     TObjekt& player = world.add_objekt();
     TObjekt& wall = world.add_objekt();
     const double h = 2500;
-    for (const auto& [x, y] : {std::pair{-h, -h}, std::pair{h, -h}, std::pair{h, h},
-                               std::pair{-h, h}}) {
+    for (const auto& [x, y] :
+         {std::pair{-h, -h}, std::pair{h, -h}, std::pair{h, h}, std::pair{-h, h}}) {
         wall.addpunkt(x, y, 0);
     }
     wall.flache = {{Corner{1, 0, 0}, Corner{2, 0, 0}, Corner{3, 0, 0}},
@@ -41,14 +44,23 @@ std::vector<std::vector<uint8_t>> frames_beyond_the_far_plane(bool culling, int 
     wall.culling = true;
     wall.light = false;
     wall.texture = -1;
+    wall.visible = wall_shown;
+    // Drawn whatever culling says, as the last object always is.
+    world.add_objekt();
     const uint8_t clear[4] = {0, 0, 0, 0};
     orender.font_tex = create_texture(1, 1, GL_RGBA, clear);
     orender.font2_tex = orender.font_tex;
     set_gl_state(world);
     std::vector<std::vector<uint8_t>> out;
-    for (int i = 0; i < count; ++i) {
-        player.pos = {1000.0 + 37.123 * i, 250.0 - 11.77 * i, -500.0 - 73.31 * i, 0, 0, 0};
-        wall.pos = {player.pos[0], player.pos[1], player.pos[2] - kFar - 0.03, 0, 0, 0};
+    for (int i = 0; i < kFrames; ++i) {
+        const double yaw = 7.3 * i, r = yaw * M_PI / 180, d = kFar + 0.03;
+        player.pos = {1000.0 + 37.123 * i, 250.0 - 11.77 * i, -500.0 - 73.31 * i, 0, yaw, 0};
+        wall.pos = {player.pos[0] - d * std::sin(r),
+                    player.pos[1],
+                    player.pos[2] - d * std::cos(r),
+                    0,
+                    yaw,
+                    0};
         world.objekt_moved(1);
         orender.Draw();
         out.push_back(gl.read_pixels());
@@ -57,19 +69,13 @@ std::vector<std::vector<uint8_t>> frames_beyond_the_far_plane(bool culling, int 
 }
 
 TEST(CullingMargin, AWallJustBeyondTheFarPlaneDrawsTheSameWithCulling) {
-    constexpr int kFrames = 120;
-    const auto all = frames_beyond_the_far_plane(false, kFrames);
-    const auto culled = frames_beyond_the_far_plane(true, kFrames);
+    const auto all = frames_beyond_the_far_plane(false, true);
+    const auto culled = frames_beyond_the_far_plane(true, true);
+    const auto without = frames_beyond_the_far_plane(false, false);
     int drawn = 0;
-    for (int i = 0; i < kFrames; ++i) {
-        EXPECT_EQ(all[static_cast<size_t>(i)], culled[static_cast<size_t>(i)]) << "frame " << i;
-        const auto& f = all[static_cast<size_t>(i)];
-        for (size_t p = 0; p < f.size(); p += 4) {
-            if (f[p] != 0 || f[p + 1] != 0 || f[p + 2] != 0) {
-                ++drawn;
-                break;
-            }
-        }
+    for (size_t i = 0; i < kFrames; ++i) {
+        EXPECT_EQ(all[i], culled[i]) << "frame " << i;
+        if (all[i] != without[i]) ++drawn;
     }
     // The case is only a case when GL draws some of the wall in some frames.
     EXPECT_GT(drawn, 0);
