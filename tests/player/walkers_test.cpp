@@ -21,7 +21,7 @@ TEST(Walkers, AreTheFlaggedObjectsAfterThePlayerInOrder) {
     world.objekt_flagged(4);
     world.objekte[1]->wall = false;
     world.objekt_flagged(1);
-    world.objekt_flagged(2);  // announced, but still without the flag
+    world.objekt_flagged(2);         // announced, but still without the flag
     world.add_objekt().wall = true;  // new records are taken in by the size
     EXPECT_EQ(walkers.of(world), (std::vector<int32_t>{3, 4, 5}));
 

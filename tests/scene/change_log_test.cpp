@@ -55,7 +55,7 @@ TEST(ChangeReader, SeesEachAnnouncementOnceAndNewRecordsAndStartsOverWhenTheLogW
     EXPECT_TRUE(looked.empty());
 
     world.objekt_flagged(2);
-    world.objekt_moved(3);  // a log this reader does not read
+    world.objekt_moved(3);    // a log this reader does not read
     world.objekt_flagged(0);  // the player is no index's subject
     world.add_objekt();       // new: looked at without an announcement
     EXPECT_TRUE(reader.read(world, look));
