@@ -36,7 +36,8 @@ TEST(SwapPacerEdges, AJitteringSixtyHertzSwapIsLeftAlone) {
     SwapPacer pacer(60, true);
     const uint64_t retrace = kSecond / 60;
     for (int i = 1; i <= 200; ++i) {
-        const uint64_t now = 5 * kMs + static_cast<uint64_t>(i) * retrace - (i % 2 == 0 ? kMs / 2 : 0);
+        const uint64_t now =
+            5 * kMs + static_cast<uint64_t>(i) * retrace - (i % 2 == 0 ? kMs / 2 : 0);
         EXPECT_EQ(pacer.wait_after_swap(now), 0u) << "frame " << i;
     }
     EXPECT_FALSE(pacer.pacing());

@@ -133,6 +133,10 @@ TEST(ObjImport, ScaleMultipliesThePointsAndAtPlacesTheObject) {
     expect_near(r.object.flachnormals.at(0), {0, 0, 1}, "face");
     EXPECT_EQ(r.object.texture, 0);
 
+    // Every coordinate, depth too.
+    const ObjImport deep = import_text("v 1 -2 4\nv 2 0 -6\nv 0 3 0.5\nf 1 2 3\n", placement);
+    EXPECT_EQ(deep.object.punkte, (std::vector<realo>{{2.5, -5, 10}, {5, 0, -15}, {0, 7.5, 1.25}}));
+
     placement.scale = 0;
     EXPECT_THROW(import_text(std::string(kTriangle) + "f 1 2 3\n", placement), Error);
     placement.scale = 1e300;
