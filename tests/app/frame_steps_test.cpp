@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "app/form2.h"
@@ -166,6 +168,41 @@ TEST_F(FrameSteps, EachFontGoesToItsOwnTexture) {
     ASSERT_NE(digits, text) << "the two fonts must differ in size for this test";
     EXPECT_EQ(texture_size(form.orender()->font_tex), digits);
     EXPECT_EQ(texture_size(form.orender()->font2_tex), text);
+}
+
+// Start-up hands the level's highest sector to the streaming: on the ground
+// of that sector the player gets its textures.
+TEST_F(FrameSteps, TheHighestSectorIsStreamedWhereThePlayerStands) {
+    World& w = world();
+    TObjekt* floor = nullptr;
+    int32_t highest = 0;
+    for (int32_t i = 1; i < w.ob_l; ++i)
+        highest = std::max(highest, w.objekte[static_cast<size_t>(i)]->sector);
+    for (int32_t i = 1; i < w.ob_l && !floor; ++i) {
+        TObjekt& o = *w.objekte[static_cast<size_t>(i)];
+        if (o.boden && o.sector == highest && !o.punkte.empty()) floor = &o;
+    }
+    ASSERT_GT(highest, 2);
+    ASSERT_NE(floor, nullptr);
+    TTexture* set = w.texture_at(floor->texture);
+    ASSERT_NE(set, nullptr);
+    ASSERT_FALSE(set->active);
+    // Onto the middle of its first face, from high enough to be let down on it.
+    const Face& f = floor->flache.at(0);
+    double x = 0, z = 0;
+    for (const Corner& c : f) {
+        x += floor->punkte.at(static_cast<size_t>(c.point - 1)).x / 3;
+        z += floor->punkte.at(static_cast<size_t>(c.point - 1)).z / 3;
+    }
+    player().pos[0] = player().altx = floor->pos[0] + x;
+    player().pos[2] = player().alty = floor->pos[2] + z;
+    player().jump = 100;
+    for (int i = 0; i < 3000 && !set->active; ++i) {
+        platform.run_frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(w.current_sector, highest);
+    EXPECT_TRUE(set->active);
 }
 
 }  // namespace

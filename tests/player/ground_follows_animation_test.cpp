@@ -22,8 +22,8 @@ TEST(GroundFollowsAnimation, APlatformCarriedAlongOneAxisIsGroundWhereItWent) {
         ground.name = "Platform";
         ground.boden = true;
         ground.sector = 3;
-        for (const auto& [x, z] :
-             {std::pair{-1.0, -1.0}, std::pair{1.0, -1.0}, std::pair{1.0, 1.0}, std::pair{-1.0, 1.0}}) {
+        for (const auto& [x, z] : {std::pair{-1.0, -1.0}, std::pair{1.0, -1.0}, std::pair{1.0, 1.0},
+                                   std::pair{-1.0, 1.0}}) {
             ground.addpunkt(x, 0.25, z);
         }
         ground.flache = {{Corner{1, 0, 0}, Corner{2, 0, 0}, Corner{3, 0, 0}},
