@@ -194,6 +194,14 @@ TEST(ObjImport, ALineItCannotReadIsNamedWithItsNumber) {
         {tri + "f 1 2 3.0\n",
          "m.obj: line 4: \"3.0\" is not a point number (1, 2, ... or -1, -2, ... counting back)"},
         {tri + "f -4 1 2\n", "m.obj: line 4: point -4 counts back past the first point (3 so far)"},
+        // Numbers beyond 32 bits neither wrap nor pass.
+        {tri + "f 1 2 4294967297\n",
+         "m.obj: line 4: corner 3 names point 4294967297, but the file has points 1..3"},
+        {tri + "f 1 2 -4294967297\n",
+         "m.obj: line 4: point -4294967297 counts back past the first point (3 so far)"},
+        {tri + "f 1 2 99999999999999999999\n",
+         "m.obj: line 4: \"99999999999999999999\" is not a point number (1, 2, ... or -1, -2, "
+         "... counting back)"},
         {tri + "f /1 2 3\n", "m.obj: line 4: corner \"/1\" names no point"},
         {tri + "f 1/1/1/1 2 3\n", "m.obj: line 4: corner \"1/1/1/1\" has more than v/vt/vn"},
         {tri + "vt 2200000 0\nf 1/1 2 3\n",
