@@ -167,6 +167,12 @@ TEST(ObjImport, LinesTheObjectCannotShowAreNamed) {
     EXPECT_EQ(r.object.flache.size(), 2u);
 }
 
+// Coordinates as modellers write them: a leading plus, an exponent.
+TEST(ObjImport, NumbersMayCarryAPlusOrAnExponent) {
+    const ObjImport r = import_text("v +1.5 -2 3e-1\nv 1E2 +0 .5\nv 0 1 0\nf 1 2 3\n");
+    EXPECT_EQ(r.object.punkte, (std::vector<realo>{{1.5, -2, 0.3}, {100, 0, 0.5}, {0, 1, 0}}));
+}
+
 TEST(ObjImport, ALineItCannotReadIsNamedWithItsNumber) {
     struct Case {
         std::string text;
