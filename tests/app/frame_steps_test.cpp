@@ -40,7 +40,7 @@ const std::string& demo_dir() {
     return demo.path;
 }
 
-class FrameSteps : public ::testing::Test {
+class FrameStepsFeedEachOther : public ::testing::Test {
   protected:
     void SetUp() override {
         form.FormCreate();
@@ -72,7 +72,7 @@ class FrameSteps : public ::testing::Test {
 
 // A blow that takes life below 0 is set back to 0 in the same frame: the
 // enemies act before the life check.
-TEST_F(FrameSteps, ABlowBelowZeroLifeIsSetBackToZeroInItsFrame) {
+TEST_F(FrameStepsFeedEachOther, ABlowBelowZeroLifeIsSetBackToZeroInItsFrame) {
     strike_due();
     world().life = 1;
     platform.run_frames(1);
@@ -81,7 +81,7 @@ TEST_F(FrameSteps, ABlowBelowZeroLifeIsSetBackToZeroInItsFrame) {
 
 // The frame draws what the game block left: the HUD shows the life a blow of
 // this frame took, so drawing again after the frame gives the same pixels.
-TEST_F(FrameSteps, TheFrameDrawsWhatTheGameBlockLeft) {
+TEST_F(FrameStepsFeedEachOther, TheFrameDrawsWhatTheGameBlockLeft) {
     strike_due();
     world().life = 50;
     std::vector<uint8_t> swapped;
@@ -95,7 +95,7 @@ TEST_F(FrameSteps, TheFrameDrawsWhatTheGameBlockLeft) {
 
 // Script 1 runs before the animations: a step script 1 gives an object that
 // an animation holds is undone by the animation in the same frame.
-TEST_F(FrameSteps, AnimationsOverrideWhatScriptOneMovedInTheSameFrame) {
+TEST_F(FrameStepsFeedEachOther, AnimationsOverrideWhatScriptOneMovedInTheSameFrame) {
     int32_t m = -1;
     for (int32_t i = 1; i < world().ob_l && m < 0; ++i) {
         const TObjekt& o = *world().objekte[static_cast<size_t>(i)];
@@ -122,7 +122,7 @@ TEST_F(FrameSteps, AnimationsOverrideWhatScriptOneMovedInTheSameFrame) {
 
 // The player falls once a frame whatever its enemy flag, and while life is
 // below 0 only with that flag.
-TEST_F(FrameSteps, ThePlayerFallsOnceAFrameAndWhileDeadOnlyWithItsEnemyFlag) {
+TEST_F(FrameStepsFeedEachOther, ThePlayerFallsOnceAFrameAndWhileDeadOnlyWithItsEnemyFlag) {
     const auto fall = [&](int32_t life, bool wall) {
         player().wall = wall;
         world().objekt_flagged(0);
@@ -149,7 +149,7 @@ TEST_F(FrameSteps, ThePlayerFallsOnceAFrameAndWhileDeadOnlyWithItsEnemyFlag) {
 
 // The digit font goes to font_tex, the text font to font2_tex: each texture
 // has its own file's size.
-TEST_F(FrameSteps, EachFontGoesToItsOwnTexture) {
+TEST_F(FrameStepsFeedEachOther, EachFontGoesToItsOwnTexture) {
     const auto file_size = [](const FixedFile& f) {
         std::ifstream in(demo_dir() + "/data/" + f.folder + "/" + f.file, std::ios::binary);
         std::array<unsigned char, 18> header{};
@@ -172,7 +172,7 @@ TEST_F(FrameSteps, EachFontGoesToItsOwnTexture) {
 
 // Start-up hands the level's highest sector to the streaming: on the ground
 // of that sector the player gets its textures.
-TEST_F(FrameSteps, TheHighestSectorIsStreamedWhereThePlayerStands) {
+TEST_F(FrameStepsFeedEachOther, TheHighestSectorIsStreamedWhereThePlayerStands) {
     World& w = world();
     TObjekt* floor = nullptr;
     int32_t highest = 0;
