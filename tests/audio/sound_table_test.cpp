@@ -213,11 +213,13 @@ TEST_F(SoundTest, AReleasedEntryIsReusedAndTheOthersKeepTheirs) {
 // With several entries released, each new sound takes one of its own.
 TEST_F(SoundTest, SeveralReleasedEntriesAreEachReusedOnce) {
     std::vector<std::unique_ptr<TALSound>> s;
+    s.reserve(7);
     for (int i = 0; i < 4; ++i) s.push_back(tone());
     sounds().release(*s[1]);
     sounds().release(*s[2]);
     for (int i = 0; i < 3; ++i) s.push_back(tone());
     std::vector<ALuint> sources;
+    sources.reserve(5);
     for (const size_t k : {size_t{0}, size_t{3}, size_t{4}, size_t{5}, size_t{6}}) {
         ASSERT_NE(s[k]->id, SoundId::none) << k;
         const ALuint source = sounds().source(*s[k]);

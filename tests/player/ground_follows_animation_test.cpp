@@ -33,7 +33,8 @@ TEST(GroundFollowsAnimation, APlatformCarriedAlongOneAxisIsGroundWhereItWent) {
         for (int t = 0; t < 81; ++t) {
             TObjekt& tile = world.add_objekt();
             tile.boden = true;
-            tile.pos = {-200.0 + 50 * (t % 9), 0, -200.0 + 50 * (t / 9), 0, 0, 0};
+            const int column = t % 9, row = t / 9;
+            tile.pos = {-200.0 + 50 * column, 0, -200.0 + 50 * row, 0, 0, 0};
             for (const auto& [x, z] : {std::pair{-1.0, -1.0}, std::pair{1.0, -1.0},
                                        std::pair{1.0, 1.0}, std::pair{-1.0, 1.0}}) {
                 tile.addpunkt(x, 0, z);
