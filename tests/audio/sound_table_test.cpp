@@ -210,6 +210,25 @@ TEST_F(SoundTest, AReleasedEntryIsReusedAndTheOthersKeepTheirs) {
     EXPECT_EQ(source_int(*third, AL_SOURCE_STATE), AL_STOPPED);
 }
 
+// With several entries released, each new sound takes one of its own.
+TEST_F(SoundTest, SeveralReleasedEntriesAreEachReusedOnce) {
+    std::vector<std::unique_ptr<TALSound>> s;
+    s.reserve(7);
+    for (int i = 0; i < 4; ++i) s.push_back(tone());
+    sounds().release(*s[1]);
+    sounds().release(*s[2]);
+    for (int i = 0; i < 3; ++i) s.push_back(tone());
+    std::vector<ALuint> sources;
+    sources.reserve(5);
+    for (const size_t k : {size_t{0}, size_t{3}, size_t{4}, size_t{5}, size_t{6}}) {
+        ASSERT_NE(s[k]->id, SoundId::none) << k;
+        const ALuint source = sounds().source(*s[k]);
+        EXPECT_TRUE(alIsSource(source)) << k;
+        for (const ALuint other : sources) EXPECT_NE(source, other) << k;
+        sources.push_back(source);
+    }
+}
+
 TEST_F(SoundTest, CompressedFileShowsABoxAndStaysSilent) {
     const auto file = write_riff_wave({{"fmt ", wav_fmt_body(2, 1, 22050, 4), {}},
                                        {"data", std::vector<uint8_t>(400, 0x77), {}}});

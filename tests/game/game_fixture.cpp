@@ -29,8 +29,9 @@ TObjekt triangle(Random& random, int32_t texture) {
 }
 
 // Two keys: length ms, then 0. Transform keys for the weapon, mesh poses
-// for the zombies (the triangle lifted to kZombiePoseY at the end).
-TAnimation two_keys(Random& random, int32_t length, bool mesh) {
+// for the zombies (the triangle lifted to kZombiePoseY at the end, at the
+// depth z that tells the animation apart).
+TAnimation two_keys(Random& random, int32_t length, bool mesh, double z = 0) {
     TAnimation a(random);
     a.art = mesh ? 2 : 1;
     a.keys = {length, 0};
@@ -38,8 +39,8 @@ TAnimation two_keys(Random& random, int32_t length, bool mesh) {
     a.pos = {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}};
     if (mesh) {
         const std::vector<realo> lifted{
-            {0, kZombiePoseY, 0}, {0.1, kZombiePoseY, 0}, {0, kZombiePoseY + 0.1, 0}};
-        const std::vector<realo> rest{{0, 0, 0}, {0.1, 0, 0}, {0, 0.1, 0}};
+            {0, kZombiePoseY, z}, {0.1, kZombiePoseY, z}, {0, kZombiePoseY + 0.1, z}};
+        const std::vector<realo> rest{{0, 0, z}, {0.1, 0, z}, {0, 0.1, z}};
         a.punkte = {lifted, rest};
         a.fnormals = {{{0, 0, 1}}, {{0, 0, 1}}};
         a.normals = {{{0, 0, 1}, {0, 0, 1}, {0, 0, 1}}, {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}}};
@@ -108,8 +109,9 @@ void write_game_data(const fs::path& dir) {
                          write_animation_file(two_keys(random, weapon_length(n), false)));
     }
     for (int n = 1; n <= 11; ++n) {
-        write_bytes_file((data / "Animationen" / ("Z_" + std::to_string(n) + ".anim")).string(),
-                         write_animation_file(two_keys(random, zombie_length(n), true)));
+        write_bytes_file(
+            (data / "Animationen" / ("Z_" + std::to_string(n) + ".anim")).string(),
+            write_animation_file(two_keys(random, zombie_length(n), true, zombie_pose_z(n))));
     }
     const auto wav = one_second_wav();
     for (const char* name : {"G_1", "G_2", "G_3", "G_4", "Z_1", "Z_2", "Z_3", "P_1"}) {

@@ -37,6 +37,11 @@ constexpr int32_t kZombieKickedLength = 1000;    // Z_10, Z_11
 constexpr std::array<double, 6> kMeshFilePos{1.5, 2.5, 3.5, 10, 20, 30};
 // Vertices of the zombie mesh in the last key of every zombie animation.
 constexpr double kZombiePoseY = 7.0;
+// The depth of every point of zombie animation Z_n, its own in each, so that
+// a pose shows which animation gave it.
+constexpr double zombie_pose_z(int n) {
+    return n * 0.001;
+}
 
 // The data tree the game module loads, written small: one-triangle meshes,
 // two-key animations, 2 x 2 pictures and one-second sounds.

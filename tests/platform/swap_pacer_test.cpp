@@ -65,6 +65,11 @@ TEST(SwapPacer, NeverMoreThanSixtyFramesASecond) {
         {"slow frames are not slowed further", {0, false, false, 30 * kMs}, 33},
         {"60 Hz, returns at once, frames of 16 ms", {60, true, false, 16 * kMs}, 60},
         {"60 Hz, returns at once, frames of 15 ms", {60, true, false, 15 * kMs}, 60},
+        // A retrace of a fast display comes soon after a frame of 16 ms,
+        // sooner than a sixtieth of a second after the last frame.
+        {"144 Hz with its retrace, frames of 16 ms", {144, true, true, 16 * kMs}, 48},
+        {"75 Hz with its retrace, frames of 16 ms", {75, true, true, 16 * kMs}, 38},
+        {"144 Hz, returns at once, frames of 16 ms", {144, true, false, 16 * kMs}, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

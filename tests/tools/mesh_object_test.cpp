@@ -34,7 +34,7 @@ TEST(MeshObject, AnObjectTakesItsMeshFromAFileBesideTheJson) {
     write_file(tmp.path() / "models/quad.obj", std::string(kQuadObj));
     Random random(0);
     TObjekt crate(random);
-    crate.punkte = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}};
+    crate.punkte = {{0, 0, 0}, {1, 0, -3}, {0, 2, 5}};
     crate.normals = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
     crate.flachnormals = {{0, 0, 1}};
     crate.flache = {Face{Corner{1, 0, 0}, Corner{2, 1000, 0}, Corner{3, 0, 1000}}};
@@ -69,7 +69,7 @@ TEST(MeshObject, AnObjectTakesItsMeshFromAFileBesideTheJson) {
     EXPECT_EQ(k.name, "Kiste");
     EXPECT_EQ(k.pos, (std::array<double, 6>{4, 0, -2, 0, 90, 0}));
     EXPECT_EQ(k.texture, 0);
-    EXPECT_EQ(k.punkte, (std::vector<realo>{{0, 0, 0}, {0.5, 0, 0}, {0, 1, 0}}));
+    EXPECT_EQ(k.punkte, (std::vector<realo>{{0, 0, 0}, {0.5, 0, -1.5}, {0, 1, 2.5}}));
     EXPECT_EQ(k.normals, crate.normals);
     EXPECT_EQ(k.flache, crate.flache);
     // Left out, the record's defaults.
@@ -118,6 +118,8 @@ TEST(MeshObject, AMeshThatCannotBeReadIsNamedWithItsRecord) {
         {"mesh and points", [](Json& o) { o["punkte"] = Json::array(); },
          "objekte[1].punkte: unknown field"},
         {"no place", [](Json& o) { o.erase("pos"); }, "objekte[1].pos: missing"},
+        {"no name", [](Json& o) { o.erase("name"); }, "objekte[1].name: missing"},
+        {"no material", [](Json& o) { o.erase("texture"); }, "objekte[1].texture: missing"},
     };
     for (const auto& c : cases) {
         Json j = good;

@@ -133,6 +133,10 @@ TEST(ObjImport, ScaleMultipliesThePointsAndAtPlacesTheObject) {
     expect_near(r.object.flachnormals.at(0), {0, 0, 1}, "face");
     EXPECT_EQ(r.object.texture, 0);
 
+    // Every coordinate, depth too.
+    const ObjImport deep = import_text("v 1 -2 4\nv 2 0 -6\nv 0 3 0.5\nf 1 2 3\n", placement);
+    EXPECT_EQ(deep.object.punkte, (std::vector<realo>{{2.5, -5, 10}, {5, 0, -15}, {0, 7.5, 1.25}}));
+
     placement.scale = 0;
     EXPECT_THROW(import_text(std::string(kTriangle) + "f 1 2 3\n", placement), Error);
     placement.scale = 1e300;
@@ -163,6 +167,12 @@ TEST(ObjImport, LinesTheObjectCannotShowAreNamed) {
     EXPECT_EQ(r.object.flache.size(), 2u);
 }
 
+// Coordinates as modellers write them: a leading plus, an exponent.
+TEST(ObjImport, NumbersMayCarryAPlusOrAnExponent) {
+    const ObjImport r = import_text("v +1.5 -2 3e-1\nv 1E2 +0 .5\nv 0 1 0\nf 1 2 3\n");
+    EXPECT_EQ(r.object.punkte, (std::vector<realo>{{1.5, -2, 0.3}, {100, 0, 0.5}, {0, 1, 0}}));
+}
+
 TEST(ObjImport, ALineItCannotReadIsNamedWithItsNumber) {
     struct Case {
         std::string text;
@@ -190,6 +200,14 @@ TEST(ObjImport, ALineItCannotReadIsNamedWithItsNumber) {
         {tri + "f 1 2 3.0\n",
          "m.obj: line 4: \"3.0\" is not a point number (1, 2, ... or -1, -2, ... counting back)"},
         {tri + "f -4 1 2\n", "m.obj: line 4: point -4 counts back past the first point (3 so far)"},
+        // Numbers beyond 32 bits neither wrap nor pass.
+        {tri + "f 1 2 4294967297\n",
+         "m.obj: line 4: corner 3 names point 4294967297, but the file has points 1..3"},
+        {tri + "f 1 2 -4294967297\n",
+         "m.obj: line 4: point -4294967297 counts back past the first point (3 so far)"},
+        {tri + "f 1 2 99999999999999999999\n",
+         "m.obj: line 4: \"99999999999999999999\" is not a point number (1, 2, ... or -1, -2, "
+         "... counting back)"},
         {tri + "f /1 2 3\n", "m.obj: line 4: corner \"/1\" names no point"},
         {tri + "f 1/1/1/1 2 3\n", "m.obj: line 4: corner \"1/1/1/1\" has more than v/vt/vn"},
         {tri + "vt 2200000 0\nf 1/1 2 3\n",

@@ -112,6 +112,17 @@ TEST(ScriptNames, BuildFindsTargetsByNameOrIndex) {
          2,
          "skripte[0].code[6].object: \"Tor\" is objekte[2] now, not 3 as given; the name is "
          "followed"},
+        // An index outside the list is no record to compare the name with.
+        {"name, index just past the end",
+         {{"name", "Tor"}, {"index", 5}},
+         2,
+         "skripte[0].code[6].object: \"Tor\" is objekte[2] now, not 5 as given; the name is "
+         "followed"},
+        {"name, negative index",
+         {{"name", "Tor"}, {"index", -1}},
+         2,
+         "skripte[0].code[6].object: \"Tor\" is objekte[2] now, not -1 as given; the name is "
+         "followed"},
     };
     for (const auto& c : cases) {
         Json j = good;
