@@ -186,7 +186,7 @@ void read_record(const JsonIn& j, R& r, const Table& table, Missing& missing,
                  const ValueFromJson& value = {}, Optional optional = none_optional,
                  References* refs = nullptr) {
     expect_table_fields(j, table);
-    for_each_json_field(table, [&](const auto& f) {
+    for_each_field(table, [&](const auto& f) {
         using F = std::remove_cvref_t<decltype(f)>;
         if constexpr (F::in_file) {
             if constexpr (std::is_same_v<std::remove_cvref_t<decltype(r.*f.member)>, int32_t>) {
@@ -208,10 +208,10 @@ bool optional_in_objekt(std::string_view key) {
 }
 
 // The object fields of the file that an object with a mesh file gives: all
-// but the mesh lists, in the JSON's order.
+// but the mesh lists, in the table's order.
 template <class Fn>
 void for_each_mesh_objekt_field(Fn&& fn) {
-    for_each_json_field(kObjektFields, [&](const auto& f) {
+    for_each_field(kObjektFields, [&](const auto& f) {
         using F = std::remove_cvref_t<decltype(f)>;
         if constexpr (F::in_file) {
             bool mesh_list = false;

@@ -100,11 +100,11 @@ struct ValueJson {
     }
 };
 
-// A record's fields in the JSON's order, those the file does not hold among them.
+// A record's fields in the table's order, those the file does not hold among them.
 template <class R, class Table>
 Json record(const R& r, const Table& table, const ValueJson& value = {}) {
     Json j;
-    for_each_json_field(table, [&](const auto& f) {
+    for_each_field(table, [&](const auto& f) {
         using F = std::remove_cvref_t<decltype(f)>;
         j[std::string(f.key)] = value(r.*f.member, typename F::Storage{});
     });

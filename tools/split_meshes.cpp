@@ -42,7 +42,7 @@ std::string mesh_file_name(size_t index, size_t count, const std::string& name) 
 Json mesh_objekt_json(const Json& inline_json, const std::string& mesh) {
     Json j;
     j["mesh"] = mesh;
-    for_each_json_field(kObjektFields, [&](const auto& f) {
+    for_each_field(kObjektFields, [&](const auto& f) {
         using F = std::remove_cvref_t<decltype(f)>;
         bool mesh_list = false;
         for_each_field(kMeshFields, [&](const auto& m) { mesh_list |= m.key == f.key; });

@@ -33,9 +33,9 @@ struct PaddedKeys {};
 struct Script {};
 }  // namespace stored
 
-// One field of a record: the JSON key, the member, what a short read of it
-// names, and its place among the record's JSON fields (the file's order is
-// the order of the table's rows).
+// One field of a record: the JSON key, the member and what a short read of
+// it names. A table's rows are in the file's order, which is also the order
+// of the record's fields in the JSON.
 template <class R, class M, class How = stored::AsType>
 struct Field {
     using Record = R;
@@ -46,19 +46,17 @@ struct Field {
     std::string_view key;
     M R::*member;
     const char* what;
-    int json_at;
 };
 
 template <class How = stored::AsType, class R, class M>
-constexpr Field<R, M, How> field(std::string_view key, M R::*member, const char* what,
-                                 int json_at) {
-    return {key, member, what, json_at};
+constexpr Field<R, M, How> field(std::string_view key, M R::*member, const char* what) {
+    return {key, member, what};
 }
 
 // A field of the JSON that the file does not hold.
 template <class R, class M>
-constexpr Field<R, M, stored::NotInFile> shown(std::string_view key, M R::*member, int json_at) {
-    return {key, member, "", json_at};
+constexpr Field<R, M, stored::NotInFile> shown(std::string_view key, M R::*member) {
+    return {key, member, ""};
 }
 
 // Calls fn with every row of a table, in the file's order.
@@ -67,40 +65,13 @@ constexpr void for_each_field(const Table& table, Fn&& fn) {
     std::apply([&](const auto&... f) { (fn(f), ...); }, table);
 }
 
-// Calls fn with every row of a table, in the JSON's order.
-template <class Table, class Fn>
-constexpr void for_each_json_field(const Table& table, Fn&& fn) {
-    constexpr int n = static_cast<int>(std::tuple_size_v<Table>);
-    for (int k = 0; k < n; ++k) {
-        for_each_field(table, [&](const auto& f) {
-            if (f.json_at == k) fn(f);
-        });
-    }
-}
-
-// The JSON keys of a table, in the JSON's order.
+// The JSON keys of a table, in its order.
 template <class Table>
 constexpr auto json_keys(const Table& table) {
     std::array<std::string_view, std::tuple_size_v<Table>> keys{};
-    for_each_field(table, [&](const auto& f) { keys[static_cast<size_t>(f.json_at)] = f.key; });
+    size_t k = 0;
+    for_each_field(table, [&](const auto& f) { keys[k++] = f.key; });
     return keys;
-}
-
-// Whether each place among the JSON fields is taken exactly once.
-template <class Table>
-constexpr bool json_order_is_whole(const Table& table) {
-    constexpr size_t n = std::tuple_size_v<Table>;
-    std::array<int, n> taken{};
-    bool whole = true;
-    for_each_field(table, [&](const auto& f) {
-        if (f.json_at < 0 || static_cast<size_t>(f.json_at) >= n) {
-            whole = false;
-        } else {
-            ++taken[static_cast<size_t>(f.json_at)];
-        }
-    });
-    for (int t : taken) whole = whole && t == 1;
-    return whole;
 }
 
 template <class T>
