@@ -9,6 +9,7 @@
 #include "level_json.h"
 #include "mesh_file.h"
 #include "record_refs.h"
+#include "scene/game_sections.h"
 #include "scene/record_layouts.h"
 #include "script_json.h"
 
@@ -316,30 +317,63 @@ std::vector<T> list(const JsonIn& doc, std::string_view key, Missing& missing, F
 }  // namespace
 
 GameFile game_file_from_json(const JsonIn& j, Random& random, const JsonContext& context) {
-    j.expect_fields({"clear_color", "objekte", "lichter", "main_light", "texturen", "animationen",
-                     "skripte", "sounds", "foggers", "lines", "max_sector"});
+    std::vector<std::string_view> keys{"clear_color"};
+    for (const GameSection section : kGameSections) keys.push_back(section_key(section));
+    keys.push_back("max_sector");
+    j.expect_fields({}, keys);
     Missing missing;
     GameFile g;
     if (missing.has(j, "clear_color")) g.clear_color = reals<3>(j.field("clear_color"));
     References refs;
-    g.objekte = list<std::unique_ptr<TObjekt>>(j, "objekte", missing, [&](const JsonIn& o) {
-        return objekt(o, random, context, missing, refs);
-    });
-    if (j.has("objekte") && g.objekte.empty())
-        j.field("objekte").fail("at least the player object");
-    g.lichter = list<std::unique_ptr<TLicht>>(j, "lichter", missing, [&](const JsonIn& l) {
-        return std::make_unique<TLicht>(licht(l, missing));
-    });
-    // The runtime never uses it: a level may leave it out.
-    if (j.has("main_light")) g.main_light = licht(j.field("main_light"), missing);
-    g.texturen = list<std::unique_ptr<TTexture>>(j, "texturen", missing, [&](const JsonIn& t) {
-        return record<TTexture>(t, kTextureFields, missing);
-    });
-    g.animationen = list<std::unique_ptr<TAnimation>>(
-        j, "animationen", missing,
-        [&](const JsonIn& a) { return record<TAnimation>(a, random, kAnimationFields, missing); });
-    g.sounds =
-        list<SoundEntry>(j, "sounds", missing, [&](const JsonIn& s) { return sound(s, missing); });
+    for (const GameSection section : kGameSections) {
+        const std::string_view key = section_key(section);
+        switch (section) {
+            case GameSection::objekte:
+                g.objekte = list<std::unique_ptr<TObjekt>>(j, key, missing, [&](const JsonIn& o) {
+                    return objekt(o, random, context, missing, refs);
+                });
+                if (j.has(key) && g.objekte.empty())
+                    j.field(key).fail("at least the player object");
+                break;
+            case GameSection::lichter:
+                g.lichter = list<std::unique_ptr<TLicht>>(j, key, missing, [&](const JsonIn& l) {
+                    return std::make_unique<TLicht>(licht(l, missing));
+                });
+                break;
+            case GameSection::main_light:
+                // The runtime never uses it: a level may leave it out.
+                if (j.has(key)) g.main_light = licht(j.field(key), missing);
+                break;
+            case GameSection::texturen:
+                g.texturen = list<std::unique_ptr<TTexture>>(j, key, missing, [&](const JsonIn& t) {
+                    return record<TTexture>(t, kTextureFields, missing);
+                });
+                break;
+            case GameSection::animationen:
+                g.animationen =
+                    list<std::unique_ptr<TAnimation>>(j, key, missing, [&](const JsonIn& a) {
+                        return record<TAnimation>(a, random, kAnimationFields, missing);
+                    });
+                break;
+            case GameSection::skripte:
+                // Read after the other sections: scripts name the sounds, which come after them.
+                break;
+            case GameSection::sounds:
+                g.sounds = list<SoundEntry>(j, key, missing,
+                                            [&](const JsonIn& s) { return sound(s, missing); });
+                break;
+            case GameSection::foggers:
+                g.foggers = list<std::unique_ptr<TFogger>>(j, key, missing, [&](const JsonIn& f) {
+                    return record<TFogger>(f, random, kFoggerFields, missing);
+                });
+                break;
+            case GameSection::lines:
+                g.lines = list<std::unique_ptr<TLine>>(j, key, missing, [&](const JsonIn& l) {
+                    return record<TLine>(l, kLineFields, missing);
+                });
+                break;
+        }
+    }
     const ValueFromJson by_name{&g, context.notes};
     try {
         g.skripte = list<std::unique_ptr<TSkript>>(j, "skripte", missing, [&](const JsonIn& s) {
@@ -350,12 +384,6 @@ GameFile game_file_from_json(const JsonIn& j, Random& random, const JsonContext&
         missing.fail_if_any();
         throw;
     }
-    g.foggers = list<std::unique_ptr<TFogger>>(j, "foggers", missing, [&](const JsonIn& f) {
-        return record<TFogger>(f, random, kFoggerFields, missing);
-    });
-    g.lines = list<std::unique_ptr<TLine>>(j, "lines", missing, [&](const JsonIn& l) {
-        return record<TLine>(l, kLineFields, missing);
-    });
     try {
         refs.resolve(g, context.notes);
     } catch (const Error&) {

@@ -2,6 +2,7 @@
 
 #include "level_json.h"
 #include "record_refs.h"
+#include "scene/game_sections.h"
 #include "scene/record_layouts.h"
 #include "script_json.h"
 
@@ -144,18 +145,40 @@ Json game_file_json(const GameFile& g) {
     };
     Json j;
     j["clear_color"] = numbers(g.clear_color);
-    j["objekte"] = records(g.objekte, kObjektFields);
-    name_references(g, j["objekte"]);
-    j["lichter"] = records(g.lichter, kLichtFields);
-    j["main_light"] = record(g.main_light, kLichtFields);
-    j["texturen"] = records(g.texturen, kTextureFields);
-    j["animationen"] = records(g.animationen, kAnimationFields);
-    j["skripte"] = records(g.skripte, kSkriptFields, ValueJson{&g});
-    Json sounds = Json::array();
-    for (const auto& s : g.sounds) sounds.push_back(record(s, kSoundFields));
-    j["sounds"] = std::move(sounds);
-    j["foggers"] = records(g.foggers, kFoggerFields);
-    j["lines"] = records(g.lines, kLineFields);
+    for (const GameSection section : kGameSections) {
+        Json& out = j[std::string(section_key(section))];
+        switch (section) {
+            case GameSection::objekte:
+                out = records(g.objekte, kObjektFields);
+                name_references(g, out);
+                break;
+            case GameSection::lichter:
+                out = records(g.lichter, kLichtFields);
+                break;
+            case GameSection::main_light:
+                out = record(g.main_light, kLichtFields);
+                break;
+            case GameSection::texturen:
+                out = records(g.texturen, kTextureFields);
+                break;
+            case GameSection::animationen:
+                out = records(g.animationen, kAnimationFields);
+                break;
+            case GameSection::skripte:
+                out = records(g.skripte, kSkriptFields, ValueJson{&g});
+                break;
+            case GameSection::sounds:
+                out = Json::array();
+                for (const auto& s : g.sounds) out.push_back(record(s, kSoundFields));
+                break;
+            case GameSection::foggers:
+                out = records(g.foggers, kFoggerFields);
+                break;
+            case GameSection::lines:
+                out = records(g.lines, kLineFields);
+                break;
+        }
+    }
     j["max_sector"] = g.max_sector;
     return j;
 }

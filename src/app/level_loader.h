@@ -4,6 +4,7 @@
 #include <string>
 
 #include "render/loading_screen.h"
+#include "scene/game_sections.h"
 
 namespace umo {
 
@@ -12,6 +13,8 @@ class Platform;
 struct World;
 
 // Loads the game file into the world at start-up.
+struct GameFile;
+
 class LevelLoader {
   public:
     LevelLoader(World& world, Platform& platform, AudioDevice& audio, std::string program_dir,
@@ -24,6 +27,9 @@ class LevelLoader {
 
   private:
     void show_progress(const std::string& text, int32_t wait_ms);
+    // Moves one section of the file into the world, with its images, sounds
+    // and loading text.
+    void take_section(GameSection section, GameFile& g);
 
     World& world_;
     Platform& platform_;

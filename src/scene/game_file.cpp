@@ -2,6 +2,7 @@
 
 #include "core/binary_reader.h"
 #include "core/error.h"
+#include "scene/game_sections.h"
 #include "scene/record_layouts.h"
 #include "scene/record_read.h"
 
@@ -27,6 +28,87 @@ void read_objekt(BinaryReader& in, TObjekt& o, bool is_player) {
     }
 }
 
+template <class T, class Make>
+void read_list(BinaryReader& in, size_t record_bytes, const char* what, std::vector<T>& out,
+               Make make) {
+    const int32_t n = in.count(record_bytes, what);
+    out.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) out.push_back(make(i));
+}
+
+void read_section(BinaryReader& in, Random& random, GameSection section, GameFile& g) {
+    switch (section) {
+        case GameSection::objekte:
+            read_list(in, kObjectRecord, "objects", g.objekte, [&](int32_t i) {
+                auto o = std::make_unique<TObjekt>(random);
+                read_objekt(in, *o, i == 0);
+                if (o->sector > g.max_sector) g.max_sector = o->sector;
+                return o;
+            });
+            if (g.objekte.empty())
+                throw Error("\"" + in.name() +
+                            "\" holds no objects: the player object is missing.");
+            break;
+        case GameSection::lichter:
+            read_list(in, kLightRecord, "lights", g.lichter, [&](int32_t) {
+                auto l = std::make_unique<TLicht>();
+                read_record(in, *l, kLichtFields);
+                return l;
+            });
+            break;
+        case GameSection::main_light:
+            // The light section holds one record more than its count.
+            read_record(in, g.main_light, kLichtFields);
+            break;
+        case GameSection::texturen:
+            read_list(in, kMaterialRecord, "materials", g.texturen, [&](int32_t) {
+                auto t = std::make_unique<TTexture>();
+                read_record(in, *t, kTextureFields);
+                return t;
+            });
+            break;
+        case GameSection::animationen:
+            read_list(in, kAnimationRecord, "animations", g.animationen, [&](int32_t) {
+                auto a = std::make_unique<TAnimation>(random);
+                read_record(in, *a, kAnimationFields);
+                return a;
+            });
+            break;
+        case GameSection::skripte:
+            read_list(in, kScriptRecord, "scripts", g.skripte, [&](int32_t) {
+                auto s = std::make_unique<TSkript>();
+                read_record(in, *s, kSkriptFields);
+                return s;
+            });
+            break;
+        case GameSection::sounds:
+            read_list(in, kSoundRecord, "sounds", g.sounds, [&](int32_t) {
+                SoundEntry e;
+                read_record(in, e, kSoundFields);
+                return e;
+            });
+            break;
+        case GameSection::foggers: {
+            read_list(in, kFogRecord, "fog volumes", g.foggers, [&](int32_t) {
+                auto f = std::make_unique<TFogger>(random);
+                read_record(in, *f, kFoggerFields);
+                return f;
+            });
+            // Likewise the fog section: its extra last record is read and dropped.
+            TFogger dropped(random);
+            read_record(in, dropped, kFoggerFields);
+            break;
+        }
+        case GameSection::lines:
+            read_list(in, kLineRecord, "line sets", g.lines, [&](int32_t) {
+                auto l = std::make_unique<TLine>();
+                read_record(in, *l, kLineFields);
+                return l;
+            });
+            break;
+    }
+}
+
 }  // namespace
 
 GameFile read_game_file(const std::string& path, Random& random) {
@@ -37,69 +119,7 @@ GameFile read_game_file(const std::string& path, Random& random) {
 GameFile read_game_file(BinaryReader& in, Random& random) {
     GameFile g;
     for (double& v : g.clear_color) v = in.f64("background colour");
-
-    const int32_t objects = in.count(kObjectRecord, "objects");
-    if (objects == 0)
-        throw Error("\"" + in.name() + "\" holds no objects: the player object is missing.");
-    g.objekte.reserve(static_cast<size_t>(objects));
-    for (int32_t i = 0; i < objects; ++i) {
-        auto o = std::make_unique<TObjekt>(random);
-        read_objekt(in, *o, i == 0);
-        if (o->sector > g.max_sector) g.max_sector = o->sector;
-        g.objekte.push_back(std::move(o));
-    }
-
-    // The light section holds one record more than its count: the main light.
-    const int32_t lights = in.count(kLightRecord, "lights");
-    for (int32_t i = 0; i < lights; ++i) {
-        auto l = std::make_unique<TLicht>();
-        read_record(in, *l, kLichtFields);
-        g.lichter.push_back(std::move(l));
-    }
-    read_record(in, g.main_light, kLichtFields);
-
-    const int32_t materials = in.count(kMaterialRecord, "materials");
-    for (int32_t i = 0; i < materials; ++i) {
-        auto t = std::make_unique<TTexture>();
-        read_record(in, *t, kTextureFields);
-        g.texturen.push_back(std::move(t));
-    }
-
-    const int32_t animations = in.count(kAnimationRecord, "animations");
-    for (int32_t i = 0; i < animations; ++i) {
-        auto a = std::make_unique<TAnimation>(random);
-        read_record(in, *a, kAnimationFields);
-        g.animationen.push_back(std::move(a));
-    }
-
-    const int32_t scripts = in.count(kScriptRecord, "scripts");
-    for (int32_t i = 0; i < scripts; ++i) {
-        auto s = std::make_unique<TSkript>();
-        read_record(in, *s, kSkriptFields);
-        g.skripte.push_back(std::move(s));
-    }
-
-    const int32_t sounds = in.count(kSoundRecord, "sounds");
-    for (int32_t i = 0; i < sounds; ++i) {
-        SoundEntry e;
-        read_record(in, e, kSoundFields);
-        g.sounds.push_back(std::move(e));
-    }
-
-    // Likewise the fog section: its extra last record is read and dropped.
-    const int32_t fogs = in.count(kFogRecord, "fog volumes");
-    for (int32_t i = 0; i <= fogs; ++i) {
-        auto f = std::make_unique<TFogger>(random);
-        read_record(in, *f, kFoggerFields);
-        if (i < fogs) g.foggers.push_back(std::move(f));
-    }
-
-    const int32_t line_sets = in.count(kLineRecord, "line sets");
-    for (int32_t i = 0; i < line_sets; ++i) {
-        auto l = std::make_unique<TLine>();
-        read_record(in, *l, kLineFields);
-        g.lines.push_back(std::move(l));
-    }
+    for (const GameSection section : kGameSections) read_section(in, random, section, g);
     return g;
 }
 

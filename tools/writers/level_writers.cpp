@@ -1,6 +1,7 @@
 #include "writers/level_writers.h"
 
 #include "core/random.h"
+#include "scene/game_sections.h"
 #include "scene/record_layouts.h"
 #include "writers/record_write.h"
 
@@ -26,24 +27,50 @@ void write_records(BinaryWriter& out, const std::vector<std::unique_ptr<T>>& v,
     for (const auto& r : v) write_record(out, *r, table);
 }
 
+void write_section(BinaryWriter& out, GameSection section, const GameFile& g) {
+    switch (section) {
+        case GameSection::objekte:
+            out.i32(static_cast<int32_t>(g.objekte.size()));
+            for (size_t i = 0; i < g.objekte.size(); ++i) write_objekt(out, *g.objekte[i], i == 0);
+            break;
+        case GameSection::lichter:
+            write_records(out, g.lichter, kLichtFields);
+            break;
+        case GameSection::main_light:
+            write_record(out, g.main_light, kLichtFields);
+            break;
+        case GameSection::texturen:
+            write_records(out, g.texturen, kTextureFields);
+            break;
+        case GameSection::animationen:
+            write_records(out, g.animationen, kAnimationFields);
+            break;
+        case GameSection::skripte:
+            write_records(out, g.skripte, kSkriptFields);
+            break;
+        case GameSection::sounds:
+            out.i32(static_cast<int32_t>(g.sounds.size()));
+            for (const auto& s : g.sounds) write_record(out, s, kSoundFields);
+            break;
+        case GameSection::foggers: {
+            write_records(out, g.foggers, kFoggerFields);
+            // The section's extra last record, which readers drop.
+            Random unused(0);
+            write_record(out, TFogger(unused), kFoggerFields);
+            break;
+        }
+        case GameSection::lines:
+            write_records(out, g.lines, kLineFields);
+            break;
+    }
+}
+
 }  // namespace
 
 std::vector<uint8_t> write_game_file(const GameFile& g) {
     BinaryWriter out;
     for (double v : g.clear_color) out.f64(v);
-    out.i32(static_cast<int32_t>(g.objekte.size()));
-    for (size_t i = 0; i < g.objekte.size(); ++i) write_objekt(out, *g.objekte[i], i == 0);
-    write_records(out, g.lichter, kLichtFields);
-    write_record(out, g.main_light, kLichtFields);
-    write_records(out, g.texturen, kTextureFields);
-    write_records(out, g.animationen, kAnimationFields);
-    write_records(out, g.skripte, kSkriptFields);
-    out.i32(static_cast<int32_t>(g.sounds.size()));
-    for (const auto& s : g.sounds) write_record(out, s, kSoundFields);
-    write_records(out, g.foggers, kFoggerFields);
-    Random unused(0);
-    write_record(out, TFogger(unused), kFoggerFields);
-    write_records(out, g.lines, kLineFields);
+    for (const GameSection section : kGameSections) write_section(out, section, g);
     return std::move(out.data());
 }
 
