@@ -15,6 +15,10 @@ function(umo_include_root target scope)
     string(SUBSTRING "${entry}" 0 ${split} name)
     math(EXPR from "${split} + 1")
     string(SUBSTRING "${entry}" ${from} -1 folder)
+    # A name with a folder in it ("tools/level_run.h") links one file of a
+    # folder that is not linked whole.
+    get_filename_component(parent ${root}/${name} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
     file(CREATE_LINK ${folder} ${root}/${name} SYMBOLIC)
   endforeach()
   target_include_directories(${target} ${scope} ${root})

@@ -56,12 +56,10 @@ class View:
         self.entries = entries
 
     def sees(self, included):
-        first, _, rest = included.partition("/")
         for name, place in self.entries:
-            if name != first:
-                continue
-            if not rest and os.path.isfile(os.path.join(ROOT, place)):
+            if included == name and os.path.isfile(os.path.join(ROOT, place)):
                 return True
+            rest = included[len(name) + 1:] if included.startswith(name + "/") else None
             if rest and os.path.exists(os.path.join(ROOT, place, rest)):
                 return True
         return False
@@ -77,12 +75,16 @@ class View:
         return View(self.entries & other.entries)
 
 
-def include_root_entries(folder):
-    """The names an include root holds, each with what it links to."""
+def include_root_entries(folder, prefix=""):
+    """The names an include root holds, each with what it links to; a real
+    folder in it holds names with that folder in front ("tools/level_run.h")."""
     entries = {}
     for name in os.listdir(folder):
-        target = os.path.realpath(os.path.join(folder, name))
-        entries[name] = os.path.relpath(target, ROOT)
+        path = os.path.join(folder, name)
+        if os.path.isdir(path) and not os.path.islink(path):
+            entries.update(include_root_entries(path, prefix + name + "/"))
+        else:
+            entries[prefix + name] = os.path.relpath(os.path.realpath(path), ROOT)
     return entries
 
 
@@ -199,6 +201,10 @@ def main():
             if m and m.group(1) == '"':
                 name = m.group(2)
                 beside = os.path.normpath(os.path.join(os.path.dirname(path), name))
+                if os.path.dirname(path) == "tools" and "/" not in name:
+                    # As every layer's, tools/'s own files go by their folder.
+                    violations.append(f"{place}: include {name} as tools/{name}")
+                    continue
                 if os.path.exists(os.path.join(ROOT, beside)):
                     # Found beside the file: its own when both are built into
                     # the same target.

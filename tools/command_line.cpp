@@ -1,11 +1,11 @@
-#include "command_line.h"
+#include "tools/command_line.h"
 
 #include <algorithm>
 #include <exception>
 #include <new>
 #include <sstream>
 
-#include "tool_options.h"
+#include "tools/tool_options.h"
 
 namespace umo {
 

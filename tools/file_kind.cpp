@@ -1,4 +1,4 @@
-#include "file_kind.h"
+#include "tools/file_kind.h"
 
 #include <algorithm>
 #include <cctype>

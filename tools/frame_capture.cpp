@@ -1,4 +1,4 @@
-#include "frame_capture.h"
+#include "tools/frame_capture.h"
 
 #include <GL/gl.h>
 

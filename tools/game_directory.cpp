@@ -1,4 +1,4 @@
-#include "game_directory.h"
+#include "tools/game_directory.h"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
-#include "level_build.h"
+#include "tools/level_build.h"
 
 #include "core/error.h"
 #include "core/random.h"
-#include "level_json.h"
+#include "tools/level_json.h"
 #include "writers/level_writers.h"
 
 namespace umo {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "json/json_io.h"
-#include "level_json.h"
+#include "tools/level_json.h"
 
 namespace umo {
 

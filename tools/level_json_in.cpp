@@ -6,12 +6,12 @@
 #include "core/error.h"
 #include "core/paths.h"
 #include "core/random.h"
-#include "level_json.h"
-#include "mesh_file.h"
-#include "record_refs.h"
 #include "scene/game_sections.h"
 #include "scene/record_layouts.h"
-#include "script_json.h"
+#include "tools/level_json.h"
+#include "tools/mesh_file.h"
+#include "tools/record_refs.h"
+#include "tools/script_json.h"
 
 namespace umo {
 

@@ -1,10 +1,10 @@
 #include <type_traits>
 
-#include "level_json.h"
-#include "record_refs.h"
 #include "scene/game_sections.h"
 #include "scene/record_layouts.h"
-#include "script_json.h"
+#include "tools/level_json.h"
+#include "tools/record_refs.h"
+#include "tools/script_json.h"
 
 namespace umo {
 

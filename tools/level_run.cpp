@@ -1,4 +1,4 @@
-#include "level_run.h"
+#include "tools/level_run.h"
 
 #include <stdlib.h>
 

@@ -1,10 +1,10 @@
-#include "mesh_file.h"
+#include "tools/mesh_file.h"
 
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/random.h"
-#include "file_kind.h"
-#include "obj_import.h"
+#include "tools/file_kind.h"
+#include "tools/obj_import.h"
 
 namespace umo {
 

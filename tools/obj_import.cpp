@@ -1,4 +1,4 @@
-#include "obj_import.h"
+#include "tools/obj_import.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "play_options.h"
+#include "tools/play_options.h"
 
 #include "core/error.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/input_record.h"
-#include "tool_options.h"
+#include "tools/tool_options.h"
 
 namespace umo {
 

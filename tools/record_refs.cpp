@@ -1,4 +1,4 @@
-#include "record_refs.h"
+#include "tools/record_refs.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "renderer_info.h"
+#include "tools/renderer_info.h"
 
 #include <GL/gl.h>
 

@@ -1,7 +1,7 @@
-#include "script_json.h"
+#include "tools/script_json.h"
 
-#include "record_refs.h"
 #include "scene/opcodes.h"
+#include "tools/record_refs.h"
 
 namespace umo {
 

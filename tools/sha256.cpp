@@ -1,4 +1,4 @@
-#include "sha256.h"
+#include "tools/sha256.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "shown_text.h"
+#include "tools/shown_text.h"
 
 #include <cstdio>
 

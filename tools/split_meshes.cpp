@@ -1,4 +1,4 @@
-#include "split_meshes.h"
+#include "tools/split_meshes.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "step_clock.h"
+#include "tools/step_clock.h"
 
 namespace umo {
 

@@ -1,4 +1,4 @@
-#include "tool_options.h"
+#include "tools/tool_options.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "validate.h"
+#include "tools/validate.h"
 
 #include "scene/opcodes.h"
 

@@ -10,8 +10,8 @@
 
 #include "core/random.h"
 #include "demo/demo_level.h"
-#include "level_json.h"
 #include "scene/game_file.h"
+#include "tools/level_json.h"
 #include "writers/binary_writer.h"
 #include "writers/image_writers.h"
 #include "writers/level_writers.h"

@@ -9,8 +9,8 @@
 #include "core/binary_reader.h"
 #include "core/error.h"
 #include "core/random.h"
-#include "level_build.h"
-#include "level_json.h"
+#include "tools/level_build.h"
+#include "tools/level_json.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "core/error.h"
-#include "obj_import.h"
+#include "tools/obj_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

@@ -13,7 +13,7 @@
 #include "render/image/material_file.h"
 #include "scene/animation.h"
 #include "scene/objekt.h"
-#include "validate.h"
+#include "tools/validate.h"
 
 namespace umo::test {
 namespace {

@@ -4,10 +4,10 @@
 #include "core/random.h"
 
 #include "json/json_io.h"
-#include "level_json.h"
 #include "level_tools.h"
 #include "scene/opcodes.h"
 #include "tool_fixture.h"
+#include "tools/level_json.h"
 
 namespace umo::tooltest {
 

@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "app/form2.h"
-#include "frame_capture.h"
-#include "level_run.h"
 #include "platform/input_record.h"
 #include "render/orender.h"
+#include "tools/frame_capture.h"
+#include "tools/level_run.h"
 #include "tools/level_tools.h"
 
 namespace umo {

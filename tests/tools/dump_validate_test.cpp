@@ -5,7 +5,7 @@
 #include "commands/commands.h"
 #include "core/random.h"
 #include "support/temp_dir.h"
-#include "validate.h"
+#include "tools/validate.h"
 #include "writers/level_writers.h"
 
 namespace umo {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/error.h"
-#include "obj_import.h"
 #include "support/error_of.h"
+#include "tools/obj_import.h"
 
 namespace umo {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "commands/commands.h"
-#include "sha256.h"
 #include "support/temp_dir.h"
+#include "tools/sha256.h"
 #include "writers/wav_writer.h"
 
 namespace umo {

@@ -1,7 +1,7 @@
 #include "check/check_report.h"
 
-#include "game_directory.h"
-#include "shown_text.h"
+#include "tools/game_directory.h"
+#include "tools/shown_text.h"
 
 namespace umo {
 

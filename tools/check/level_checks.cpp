@@ -6,12 +6,12 @@
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/paths.h"
-#include "game_directory.h"
 #include "pack/pack_plan.h"
 #include "render/image/image_file.h"
 #include "render/image/jpeg_decoder.h"
 #include "render/image/texture_pack.h"
 #include "scene/fixed_files.h"
+#include "tools/game_directory.h"
 
 namespace umo {
 

@@ -4,8 +4,8 @@
 #include "commands/commands.h"
 #include "core/error.h"
 #include "core/file_io.h"
-#include "file_kind.h"
-#include "level_build.h"
+#include "tools/file_kind.h"
+#include "tools/level_build.h"
 #include "writers/level_writers.h"
 
 namespace umo {

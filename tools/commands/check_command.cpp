@@ -11,9 +11,9 @@
 #include "core/file_io.h"
 #include "core/paths.h"
 #include "core/random.h"
-#include "game_directory.h"
 #include "scene/fixed_files.h"
-#include "validate.h"
+#include "tools/game_directory.h"
+#include "tools/validate.h"
 
 namespace umo {
 

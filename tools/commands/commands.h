@@ -3,8 +3,8 @@
 #include <ostream>
 #include <span>
 
-#include "command_line.h"
-#include "tool_options.h"
+#include "tools/command_line.h"
+#include "tools/tool_options.h"
 
 namespace umo {
 

@@ -6,9 +6,9 @@
 #include "core/file_io.h"
 #include "core/random.h"
 #include "core/text.h"
-#include "file_kind.h"
-#include "level_json.h"
-#include "split_meshes.h"
+#include "tools/file_kind.h"
+#include "tools/level_json.h"
+#include "tools/split_meshes.h"
 #include "writers/level_writers.h"
 
 namespace umo {

@@ -5,8 +5,8 @@
 #include "commands/commands.h"
 #include "core/error.h"
 #include "core/file_io.h"
-#include "file_kind.h"
-#include "obj_import.h"
+#include "tools/file_kind.h"
+#include "tools/obj_import.h"
 #include "writers/binary_writer.h"
 #include "writers/level_writers.h"
 

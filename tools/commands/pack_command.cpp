@@ -2,10 +2,10 @@
 #include "core/error.h"
 #include "core/paths.h"
 #include "core/random.h"
-#include "game_directory.h"
 #include "pack/pack_plan.h"
 #include "scene/fixed_files.h"
-#include "shown_text.h"
+#include "tools/game_directory.h"
+#include "tools/shown_text.h"
 #include "writers/binary_writer.h"
 #include "writers/image_writers.h"
 

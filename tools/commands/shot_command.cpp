@@ -8,12 +8,12 @@
 #include "app/start_place.h"
 #include "commands/commands.h"
 #include "core/error.h"
-#include "frame_capture.h"
-#include "level_run.h"
-#include "play_options.h"
-#include "png_writer.h"
 #include "render/orender.h"
 #include "scene/objekt.h"
+#include "tools/frame_capture.h"
+#include "tools/level_run.h"
+#include "tools/play_options.h"
+#include "tools/png_writer.h"
 
 namespace umo {
 

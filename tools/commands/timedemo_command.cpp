@@ -7,12 +7,12 @@
 #include "app/checkpoint.h"
 #include "commands/commands.h"
 #include "core/error.h"
-#include "level_run.h"
-#include "play_options.h"
-#include "renderer_info.h"
 #include "scene/objekt.h"
 #include "scene/world.h"
-#include "step_clock.h"
+#include "tools/level_run.h"
+#include "tools/play_options.h"
+#include "tools/renderer_info.h"
+#include "tools/step_clock.h"
 
 namespace umo {
 

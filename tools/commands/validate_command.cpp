@@ -1,7 +1,7 @@
 #include "commands/commands.h"
 #include "core/file_io.h"
 #include "core/random.h"
-#include "validate.h"
+#include "tools/validate.h"
 
 namespace umo {
 

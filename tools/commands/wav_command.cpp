@@ -1,7 +1,7 @@
 #include "audio/wav_reader.h"
 #include "commands/commands.h"
 #include "json/json_io.h"
-#include "sha256.h"
+#include "tools/sha256.h"
 
 namespace umo {
 
