@@ -92,10 +92,15 @@ bool ViewCulling::hidden(size_t index, const TObjekt& o) {
     const bool out = !shape->has_faces || (o.parent < 0 ? hidden_placed(index, o, *shape, serial)
                                                         : hidden_by_chain(*world_, o, *shape));
     if (!out) return false;
-    // A list left its normal and texture coordinate current when it was
-    // compiled; an object drawn face by face leaves those it has now.
-    if (!o.listed) note_last_face(o, measured_[index].shape);
     left_out_ = shape;
+    if (!o.listed) {
+        // A list left its normal and texture coordinate current when it was
+        // compiled; an object drawn face by face leaves those it has now.
+        left_measured_.has_faces = shape->has_faces;
+        left_measured_.last_face = shape->last_face;
+        note_last_face(o, left_measured_);
+        left_out_ = &left_measured_;
+    }
     return true;
 }
 

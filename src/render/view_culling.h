@@ -54,16 +54,17 @@ class ViewCulling {
         DrawnShape shape;
     };
     // An object's box in the world and what it was worked out from.
+    // What a still object in a cell out of view is settled by comes first.
     struct Placed {
         const TObjekt* obj = nullptr;
-        std::array<double, 6> pos{};
-        uint32_t list = 0;
         uint64_t serial = 0;
+        uint32_t list = 0;
+        int32_t cell = -1;  // in the grid, or -1
         bool camera = false;
+        std::array<double, 6> pos{};
         Matrix4 matrix;  // world from object
         Box world;
         double scale = 0;
-        int32_t cell = -1;  // in the grid, or -1
     };
 
     const ListRecord* record_of(const TObjekt& o) const;
@@ -82,6 +83,7 @@ class ViewCulling {
     const ViewFrustum* frustum_ = nullptr;
     double view_scale_ = 0;
     const DrawnShape* left_out_ = nullptr;
+    DrawnShape left_measured_;  // what the object drawn face by face left out last leaves
     ParentChain chain_;
 
     std::vector<Placed> placed_;  // by index of objekte
