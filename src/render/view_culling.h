@@ -53,8 +53,8 @@ class ViewCulling {
         uint64_t serial = 0;  // from the same count as the lists'
         DrawnShape shape;
     };
-    // An object's box in the world and what it was worked out from.
-    // What a still object in a cell out of view is settled by comes first.
+    // An object's box in the world and what it was worked out from; what
+    // settles a still object in a cell out of view comes first.
     struct Placed {
         const TObjekt* obj = nullptr;
         uint64_t serial = 0;
