@@ -6,10 +6,14 @@
 // controls from the start, trials of each way alternating; the demo also along
 // a recorded walk through its rooms, played whole each way. Every figure is
 // the range over the trials. The far level's last picture must be the demo's.
+// Then the demo with 10 000 boxes 100 000 away in every direction, drawn face
+// by face or from lists, placed by their position or left at the origin with
+// their points out there, against the demo alone.
 //
 //   bench_draw_culling_bench               plays the levels
 //   bench_draw_culling_bench --write DIR   only writes them into DIR/demo,
-//                                          DIR/hundred, DIR/row and DIR/far,
+//                                          DIR/hundred, DIR/row, DIR/far and
+//                                          DIR/distant_*,
 //                                          and the walk into DIR/walk.rec
 //                                          (for timedemo)
 
@@ -19,7 +23,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -86,10 +92,12 @@ void row_of_demos(GameFile& g) {
     }
 }
 
-// A small lit, textured box; its points around its position.
-void make_box(TObjekt& o) {
-    for (int k = 0; k < 8; ++k)
-        o.addpunkt(k & 1 ? 0.2 : -0.2, k & 2 ? 0.2 : -0.2, k & 4 ? 0.2 : -0.2);
+// A small lit, textured box; its points around at, in its own coordinates.
+void make_box(TObjekt& o, const realo& at = {0, 0, 0}) {
+    for (int k = 0; k < 8; ++k) {
+        o.addpunkt(at.x + (k & 1 ? 0.2 : -0.2), at.y + (k & 2 ? 0.2 : -0.2),
+                   at.z + (k & 4 ? 0.2 : -0.2));
+    }
     const int32_t quads[6][4] = {{1, 3, 4, 2}, {5, 6, 8, 7}, {1, 2, 6, 5},
                                  {3, 7, 8, 4}, {1, 5, 7, 3}, {2, 4, 8, 6}};
     for (const auto& q : quads) {
@@ -115,6 +123,35 @@ void far_objects(GameFile& g) {
     }
 }
 
+// 10 000 boxes drawn face by face or from lists, 100 000 away from the
+// level in every direction: placed there by their position, or left at the
+// origin with their points there.
+template <bool kListed, bool kAtOrigin>
+void distant_boxes(GameFile& g) {
+    std::mt19937 rng(7);
+    std::normal_distribution<double> axis(0, 1);
+    Random random(0);
+    for (int k = 0; k < kFarObjects; ++k) {
+        realo d{axis(rng), axis(rng), axis(rng)};
+        const double scale = 100000 / std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        d = {d.x * scale, d.y * scale, d.z * scale};
+        auto o = std::make_unique<TObjekt>(random);
+        if (kAtOrigin) {
+            make_box(*o, d);
+        } else {
+            make_box(*o);
+            o->setpos(d.x, d.y, d.z);
+        }
+        o->name = "Weit." + std::to_string(k);
+        o->listed = kListed;
+        o->texture = k % static_cast<int>(std::max<size_t>(g.texturen.size(), 1));
+        g.objekte.push_back(std::move(o));
+    }
+}
+
+constexpr const char* kDistantLevels[] = {"distant_faces_by_pos", "distant_faces_at_origin",
+                                          "distant_lists_at_origin"};
+
 // From the start along the route with W and Shift held, looking left and
 // right and up and down on the way.
 void write_walk(const fs::path& path) {
@@ -132,13 +169,18 @@ void write_walk(const fs::path& path) {
 }
 
 void write_levels(const fs::path& dir) {
-    for (const char* name : {"demo", "hundred", "row", "far"}) {
+    std::vector<std::string> names = {"demo", "hundred", "row", "far"};
+    names.insert(names.end(), std::begin(kDistantLevels), std::end(kDistantLevels));
+    for (const std::string& name : names) {
         demo::write_demo_level((dir / name).string());
         write_demo_actors((dir / name).string());
     }
     edit_level(dir / "hundred", hundred_demos);
     edit_level(dir / "row", row_of_demos);
     edit_level(dir / "far", far_objects);
+    edit_level(dir / kDistantLevels[0], distant_boxes<false, false>);
+    edit_level(dir / kDistantLevels[1], distant_boxes<false, true>);
+    edit_level(dir / kDistantLevels[2], distant_boxes<true, true>);
     write_walk(dir / "walk.rec");
 }
 
@@ -192,8 +234,14 @@ void print_ways(const char* what, size_t objects, const Way& all, const Way& cul
         all.fps.lo, all.fps.hi, culled.fps.lo, culled.fps.hi, culled.left_out);
 }
 
-// The last picture with culling, to compare with other levels.
-std::vector<uint8_t> bench_level(const fs::path& dir, const char* what) {
+// The last picture with culling, to compare with other levels, and the
+// range of the draw step with culling.
+struct Played {
+    std::vector<uint8_t> picture;
+    Range culled_ms;
+};
+
+Played bench_level(const fs::path& dir, const char* what) {
     LevelRun run(dir.string(), kWidth, kHeight, {});
     for (int i = 0; i < kWarmFrames; ++i) {
         run.run_frame();
@@ -205,11 +253,12 @@ std::vector<uint8_t> bench_level(const fs::path& dir, const char* what) {
         trial(run, true, kTrialFrames, culled);
     }
     print_ways(what, run.form().world().objekte.size(), all, culled);
-    return culled.picture;
+    return {culled.picture, culled.draw_ms};
 }
 
-// The walk, played whole with and without culling, kWalks times each.
-void bench_walk(const fs::path& dir, const fs::path& record) {
+// The walk, played whole with and without culling, kWalks times each; the
+// range of the draw step with culling.
+Range bench_walk(const fs::path& dir, const fs::path& record, const char* what) {
     Way all, culled;
     size_t objects = 0;
     for (int t = 0; t < kWalks * 2; ++t) {
@@ -217,7 +266,8 @@ void bench_walk(const fs::path& dir, const fs::path& record) {
         objects = run.form().world().objekte.size();
         trial(run, t % 2 == 1, kWalkFrames, t % 2 == 1 ? culled : all);
     }
-    print_ways("demo along the walk", objects, all, culled);
+    print_ways(what, objects, all, culled);
+    return culled.draw_ms;
 }
 
 }  // namespace
@@ -233,12 +283,25 @@ int main(int argc, char** argv) {
     write_levels(temp.path());
     std::printf("at %d x %d, %d frames a trial, %d trials of each way\n", kWidth, kHeight,
                 kTrialFrames, kTrials);
-    const std::vector<uint8_t> demo = bench_level(temp.path() / "demo", "demo");
-    bench_walk(temp.path() / "demo", temp.path() / "walk.rec");
+    const fs::path walk = temp.path() / "walk.rec";
+    const Played demo = bench_level(temp.path() / "demo", "demo");
+    const Range demo_walk = bench_walk(temp.path() / "demo", walk, "demo along the walk");
     bench_level(temp.path() / "row", "a hundred demos in a row");
     bench_level(temp.path() / "hundred", "a hundred demos, 10 x 10");
-    const std::vector<uint8_t> far =
-        bench_level(temp.path() / "far", "demo and 10 000 far objects");
-    std::printf("the far level's picture is the demo's: %s\n", far == demo ? "yes" : "NO");
+    const Played far = bench_level(temp.path() / "far", "demo and 10 000 far objects");
+    std::printf("the far level's picture is the demo's: %s\n",
+                far.picture == demo.picture ? "yes" : "NO");
+    const char* distant_what[] = {"10 000 distant, faces, pos", "10 000 distant, faces, origin",
+                                  "10 000 distant, lists, origin"};
+    for (size_t k = 0; k < std::size(kDistantLevels); ++k) {
+        const fs::path dir = temp.path() / kDistantLevels[k];
+        const Played d = bench_level(dir, distant_what[k]);
+        std::printf("  culled draw %.1f-%.1fx the demo's; its picture is the demo's: %s\n",
+                    d.culled_ms.lo / demo.culled_ms.hi, d.culled_ms.hi / demo.culled_ms.lo,
+                    d.picture == demo.picture ? "yes" : "NO");
+        const Range w = bench_walk(dir, walk, "  along the walk");
+        std::printf("  culled draw along the walk %.1f-%.1fx the demo's\n", w.lo / demo_walk.hi,
+                    w.hi / demo_walk.lo);
+    }
     return 0;
 }

@@ -28,20 +28,6 @@ bool usable(double v) {
 
 }  // namespace
 
-MeshStamp::MeshStamp(const TObjekt& g)
-    : owner_(&g),
-      serial_(g.mesh_serial),
-      point_count_(g.punkte.size()),
-      face_count_(g.flache.size()),
-      points_(g.punkte.data()),
-      faces_(g.flache.data()) {}
-
-bool MeshStamp::of(const TObjekt& g) const {
-    return owner_ == &g && serial_ == g.mesh_serial && point_count_ == g.punkte.size() &&
-           face_count_ == g.flache.size() && points_ == g.punkte.data() &&
-           faces_ == g.flache.data();
-}
-
 GroundIndex::GroundIndex(const TObjekt& g) : stamp_(g) {
     std::vector<Bounds> bounds;
     std::vector<uint32_t> bounded;

@@ -5,28 +5,12 @@
 #include <vector>
 
 #include "player/grid_axis.h"
+#include "scene/mesh_stamp.h"
 #include "scene/types.h"
 
 namespace umo {
 
 struct TObjekt;
-
-// A mesh as it stood: its owner, the serial its writers move on, and where
-// and how long its point and face lists were. A mesh that no longer matches
-// has been written since.
-class MeshStamp {
-  public:
-    MeshStamp() = default;
-    explicit MeshStamp(const TObjekt& g);
-    bool of(const TObjekt& g) const;
-
-  private:
-    const TObjekt* owner_ = nullptr;
-    uint32_t serial_ = 0;
-    size_t point_count_ = 0, face_count_ = 0;
-    const realo* points_ = nullptr;
-    const Face* faces_ = nullptr;
-};
 
 // The faces of one ground object that may lie under a point, found through a
 // uniform grid over the x-z plane in the object's own coordinates: the

@@ -18,6 +18,9 @@ constexpr double kMargin = 2e-9;
 constexpr double kMaxMagnitude = 1e12;
 constexpr size_t kMaxCellsPerObject = 64;
 constexpr size_t kMaxCells = size_t{1} << 20;
+// Objects beyond the grid's extent, past this and an eighth of those it was
+// laid out for, have it laid out anew.
+constexpr size_t kOutsideBeforeLayOut = 16;
 
 }  // namespace
 
@@ -33,6 +36,7 @@ GroundObjects::Entry& GroundObjects::entry(int32_t i) {
 
 void GroundObjects::unlink(int32_t i, Entry& e) {
     if (e.kind == Kind::boxed) --boxes_;
+    if (e.outside) --outside_;
     if (e.kind == Kind::always || e.wide) {
         erase_sorted(always_, i);
     } else if (e.kind == Kind::boxed && !cells_.empty()) {
@@ -44,6 +48,10 @@ void GroundObjects::unlink(int32_t i, Entry& e) {
 }
 
 void GroundObjects::link(int32_t i, Entry& e) {
+    // Cells clamp what lies beyond the grid into its edge cells.
+    e.outside = e.box.x0 < laid_over_.x0 || e.box.z0 < laid_over_.z0 || e.box.x1 > laid_over_.x1 ||
+                e.box.z1 > laid_over_.z1;
+    if (e.outside) ++outside_;
     e.cx0 = ax_.cell(e.box.x0);
     e.cx1 = ax_.cell(e.box.x1);
     e.cz0 = az_.cell(e.box.z0);
@@ -71,12 +79,14 @@ void GroundObjects::place(int32_t i, const Box& box, double magnitude) {
     e.magnitude = magnitude;
     ++boxes_;
     magnitude_ = std::max(magnitude_, magnitude);
-    // A grid laid out for far fewer objects would crowd them into few cells.
+    // A grid laid out for far fewer objects, or over a smaller extent than
+    // many now lie in, would crowd them into few cells.
     if (cells_.empty() || boxes_ > 2 * laid_out_for_ + 64) {
         lay_out();
-    } else {
-        link(i, e);
+        return;
     }
+    link(i, e);
+    if (outside_ > kOutsideBeforeLayOut + laid_out_for_ / 8) lay_out();
 }
 
 void GroundObjects::offer_always(int32_t i) {
@@ -107,6 +117,8 @@ void GroundObjects::lay_out() {
     std::tie(ax_, az_) = grid_axes(extent.x0, extent.z0, extent.x1, extent.z1, target);
     cells_.assign(ax_.cells * az_.cells, {});
     always_.clear();
+    laid_over_ = extent;
+    outside_ = 0;
     // In increasing order, so every cell and the always offered stay sorted.
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];

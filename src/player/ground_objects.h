@@ -44,6 +44,7 @@ class GroundObjects {
     struct Entry {
         Kind kind = Kind::none;
         bool wide = false;
+        bool outside = false;  // beyond the extent the grid was laid out over
         Box box{0, 0, 0, 0};
         double magnitude = 0;
         size_t cx0 = 0, cz0 = 0, cx1 = 0, cz1 = 0;  // cells, when boxed and not wide
@@ -63,6 +64,8 @@ class GroundObjects {
     std::vector<int32_t> always_;  // increasing
     size_t boxes_ = 0;             // objects placed by their boxes
     size_t laid_out_for_ = 0;      // boxes_ when the grid was laid out
+    Box laid_over_{0, 0, 0, 0};    // the extent of the boxes then
+    size_t outside_ = 0;           // boxed objects now beyond it
     double magnitude_ = 0;         // the largest magnitude placed since
     GridAxis ax_, az_;
     std::vector<std::vector<int32_t>> cells_;  // rows of x; each increasing

@@ -20,22 +20,25 @@ std::array<float, 3> as_sent(const realo& p) {
     return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
 }
 
-// What vollRender leaves current after its last face f.
-void note_last_face(const TObjekt& o, size_t f, DrawnShape& s) {
+}  // namespace
+
+// What vollRender leaves current after its last face.
+void note_last_face(const TObjekt& o, DrawnShape& s) {
+    if (!s.has_faces) return;
+    const size_t f = s.last_face;
     const Corner& last = o.flache[f][2];
     s.texcoord = {static_cast<float>(last.s / 1000.0), static_cast<float>(last.t / 1000.0)};
     const bool face_normals = o.light && o.flachnormals.size() == o.flache.size();
     const bool point_normals = o.light && !o.solid && o.normals.size() == o.punkte.size();
+    s.leaves_normal = point_normals || face_normals;
     if (point_normals) {
-        s.leaves_normal = true;
         s.normal = as_sent(o.normals[static_cast<size_t>(last.point) - 1]);
     } else if (face_normals) {
-        s.leaves_normal = true;
         s.normal = as_sent(o.flachnormals[f]);
+    } else {
+        s.normal = {};
     }
 }
-
-}  // namespace
 
 DrawnShape measure_shape(const TObjekt& o) {
     DrawnShape s;
@@ -62,7 +65,8 @@ DrawnShape measure_shape(const TObjekt& o) {
         }
         last = f;
     }
-    if (s.has_faces) note_last_face(o, last, s);
+    s.last_face = last;
+    note_last_face(o, s);
     if (!finite) {
         // Whatever GL makes of such a point, the box must never exclude it.
         s.box.lo.fill(NAN);

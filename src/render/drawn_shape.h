@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "render/view_frustum.h"
 
@@ -18,6 +19,9 @@ struct DrawnShape {
     Box box;
     // The largest magnitude of a coordinate among them.
     double magnitude = 0;
+    // The last face sent (when has_faces): what follows it depends on more
+    // than the mesh's points and faces.
+    size_t last_face = 0;
     // The last normal sent, if any.
     bool leaves_normal = false;
     std::array<float, 3> normal{};
@@ -28,5 +32,10 @@ struct DrawnShape {
 
 // The shape of o's mesh as it stands.
 DrawnShape measure_shape(const TObjekt& o);
+
+// Sets what s leaves current from its last face as o stands: its normals,
+// lighting and texture coordinates, which may change while the points and
+// faces that box, magnitude and last face come from stay.
+void note_last_face(const TObjekt& o, DrawnShape& s);
 
 }  // namespace umo

@@ -37,7 +37,7 @@ void ViewCulling::list_compiled(const TObjekt& o) {
     if (lists_.size() <= o.list) lists_.resize(size_t{o.list} + 1);
     ListRecord& r = lists_[o.list];
     r.owner = &o;
-    r.serial = ++compiled_;
+    r.serial = ++shapes_;
     r.shape = measure_shape(o);
 }
 
@@ -46,6 +46,17 @@ const ViewCulling::ListRecord* ViewCulling::record_of(const TObjekt& o) const {
     const ListRecord& r = lists_[o.list];
     // A list compiled some other way, or one another object compiled.
     return r.owner == &o ? &r : nullptr;
+}
+
+ViewCulling::Measured& ViewCulling::measured(size_t index, const TObjekt& o) {
+    if (measured_.size() <= index) measured_.resize(index + 1);
+    Measured& m = measured_[index];
+    if (!m.stamp.of(o)) {
+        m.stamp = MeshStamp(o);
+        m.serial = ++shapes_;
+        m.shape = measure_shape(o);
+    }
+    return m;
 }
 
 void ViewCulling::begin_frame(const World& world, const ViewFrustum& frustum, double view_scale) {
@@ -67,46 +78,57 @@ bool ViewCulling::hidden(size_t index, const TObjekt& o) {
     left_out_ = nullptr;
     if (!o.visible) return true;
     const DrawnShape* shape = nullptr;
-    bool out = false;
+    uint64_t serial = 0;
     if (o.listed) {
         const ListRecord* r = record_of(o);
         if (r == nullptr) return false;  // what the list holds is unknown
         shape = &r->shape;
-        out = !shape->has_faces ||
-              (o.parent < 0 ? hidden_from_list(index, o, *r) : hidden_by_chain(*world_, o, *shape));
+        serial = r->serial;
     } else {
-        measured_ = measure_shape(o);
-        shape = &measured_;
-        out = !shape->has_faces || hidden_by_chain(*world_, o, *shape);
+        Measured& m = measured(index, o);
+        shape = &m.shape;
+        serial = m.serial;
     }
-    if (out) left_out_ = shape;
-    return out;
+    const bool out = !shape->has_faces || (o.parent < 0 ? hidden_placed(index, o, *shape, serial)
+                                                        : hidden_by_chain(*world_, o, *shape));
+    if (!out) return false;
+    left_out_ = shape;
+    if (!o.listed) {
+        // A list left its normal and texture coordinate current when it was
+        // compiled; an object drawn face by face leaves those it has now.
+        left_measured_.has_faces = shape->has_faces;
+        left_measured_.last_face = shape->last_face;
+        note_last_face(o, left_measured_);
+        left_out_ = &left_measured_;
+    }
+    return true;
 }
 
-bool ViewCulling::hidden_from_list(size_t index, const TObjekt& o, const ListRecord& r) {
+bool ViewCulling::hidden_placed(size_t index, const TObjekt& o, const DrawnShape& shape,
+                                uint64_t serial) {
     Placed& p = placed_[index];
     const bool camera = o.name == "Camera";
-    if (p.obj == &o && p.list == o.list && p.serial == r.serial && p.pos == o.pos &&
+    if (p.obj == &o && p.list == o.list && p.serial == serial && p.pos == o.pos &&
         p.camera == camera) {
         if (p.cell < 0) {
             ++still_outside_;
         } else if (cell_hidden_[static_cast<size_t>(p.cell)] != 0) {
             return true;
         }
-        return hidden_at(p.matrix, r.shape.box, p.scale);
+        return hidden_at(p.matrix, shape.box, p.scale);
     }
     // New or changed: worked out again, and out of the grid until it is
     // built again.
     p.obj = &o;
     p.pos = o.pos;
     p.list = o.list;
-    p.serial = r.serial;
+    p.serial = serial;
     p.camera = camera;
     p.matrix = link_matrix(o);
-    p.world = transform_box(p.matrix, r.shape.box);
-    p.scale = r.shape.magnitude + largest_offset(o);
+    p.world = transform_box(p.matrix, shape.box);
+    p.scale = shape.magnitude + largest_offset(o);
     p.cell = -1;
-    return hidden_at(p.matrix, r.shape.box, p.scale);
+    return hidden_at(p.matrix, shape.box, p.scale);
 }
 
 bool ViewCulling::hidden_by_chain(const World& world, const TObjekt& o, const DrawnShape& shape) {

@@ -6,6 +6,7 @@
 #include "render/drawn_shape.h"
 #include "render/parent_chain.h"
 #include "render/view_frustum.h"
+#include "scene/mesh_stamp.h"
 
 namespace umo {
 
@@ -46,33 +47,43 @@ class ViewCulling {
         uint64_t serial = 0;
         DrawnShape shape;
     };
-    // An object's box in the world and what it was worked out from.
+    // What an object drawn face by face sends, measured from its mesh.
+    struct Measured {
+        MeshStamp stamp;
+        uint64_t serial = 0;  // from the same count as the lists'
+        DrawnShape shape;
+    };
+    // An object's box in the world and what it was worked out from; what
+    // settles a still object in a cell out of view comes first.
     struct Placed {
         const TObjekt* obj = nullptr;
-        std::array<double, 6> pos{};
-        uint32_t list = 0;
         uint64_t serial = 0;
+        uint32_t list = 0;
+        int32_t cell = -1;  // in the grid, or -1
         bool camera = false;
+        std::array<double, 6> pos{};
         Matrix4 matrix;  // world from object
         Box world;
         double scale = 0;
-        int32_t cell = -1;  // in the grid, or -1
     };
 
     const ListRecord* record_of(const TObjekt& o) const;
+    Measured& measured(size_t index, const TObjekt& o);
     bool hidden_at(const Matrix4& matrix, const Box& box, double scale) const;
-    bool hidden_from_list(size_t index, const TObjekt& o, const ListRecord& r);
+    // For an object without parents whose shape, numbered serial, stays.
+    bool hidden_placed(size_t index, const TObjekt& o, const DrawnShape& shape, uint64_t serial);
     bool hidden_by_chain(const World& world, const TObjekt& o, const DrawnShape& shape);
     void build_grid(const World& world);
 
-    std::vector<ListRecord> lists_;  // by display-list name
-    uint64_t compiled_ = 0;
+    std::vector<ListRecord> lists_;   // by display-list name
+    std::vector<Measured> measured_;  // by index of objekte
+    uint64_t shapes_ = 0;             // shapes recorded or measured so far
 
     const World* world_ = nullptr;
     const ViewFrustum* frustum_ = nullptr;
     double view_scale_ = 0;
     const DrawnShape* left_out_ = nullptr;
-    DrawnShape measured_;  // of the last object drawn face by face
+    DrawnShape left_measured_;  // what the object drawn face by face left out last leaves
     ParentChain chain_;
 
     std::vector<Placed> placed_;  // by index of objekte

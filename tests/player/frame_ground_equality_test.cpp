@@ -1,7 +1,9 @@
 // A frame's physics as the frame loop runs it (the walkers kept from the
 // world's announcements, the ground placed by them) against the plain loops
 // over every object, side by side on random levels of many small ground
-// tiles: scripts move tiles and switch their ground flag, animations carry
+// pieces in each shape levels come in (tiles placed by their position, boxes
+// and dense terrain tiles left at the origin with their points in the
+// world): scripts move tiles and switch their ground flag, animations carry
 // tiles about and reshape one now and then, the game module switches wall
 // flags and appends records, all between frames. Positions, ground heights,
 // fall state, the last face and the sector stay bit for bit the same.
@@ -54,9 +56,11 @@ struct Change {
     double x = 0, z = 0;
 };
 
+enum class Shape { tiles_by_pos, boxes_at_origin, terrain_at_origin };
+
 class Level {
   public:
-    explicit Level(uint64_t seed) : rng_(seed) {}
+    Level(uint64_t seed, Shape shape) : shape_(shape), rng_(seed) {}
 
     int tiles = 0;
 
@@ -138,7 +142,10 @@ class Level {
         TObjekt& g = w.add_objekt();
         g.boden = chance(0.9);
         g.sector = pick(0, 99);
-        g.setpos(x, pick(-2, 2) * 0.05, z);
+        const double y = pick(-2, 2) * 0.05;
+        if (shape_ == Shape::boxes_at_origin) return add_box(g, x, y, z);
+        if (shape_ == Shape::terrain_at_origin) return add_terrain(g, x, y, z);
+        g.setpos(x, y, z);
         g.addpunkt(0, 0, 0);
         g.addpunkt(1, 0.05, 0);
         g.addpunkt(1, 0, 1);
@@ -146,6 +153,37 @@ class Level {
         g.flache.push_back({Corner{1}, Corner{2}, Corner{3}});
         g.flache.push_back({Corner{1}, Corner{3}, Corner{4}});
     }
+    // A unit box with its top at y, its points where it stands.
+    void add_box(TObjekt& g, double x, double y, double z) {
+        for (int k = 0; k < 8; ++k) {
+            g.addpunkt(x + (k & 1), y - (k & 2 ? 0 : 0.5) + pick(-1, 1) * 0.01,
+                       z + (k & 4 ? 1 : 0));
+        }
+        const int32_t quads[6][4] = {{1, 3, 4, 2}, {5, 6, 8, 7}, {1, 2, 6, 5},
+                                     {3, 7, 8, 4}, {1, 5, 7, 3}, {2, 4, 8, 6}};
+        for (const auto& q : quads) {
+            g.flache.push_back({Corner{q[0]}, Corner{q[1]}, Corner{q[2]}});
+            g.flache.push_back({Corner{q[0]}, Corner{q[2]}, Corner{q[3]}});
+        }
+    }
+
+    // A unit tile of 4 x 4 cells, rolling, its points where it stands.
+    void add_terrain(TObjekt& g, double x, double y, double z) {
+        constexpr int n = 4;
+        for (int r = 0; r <= n; ++r) {
+            for (int c = 0; c <= n; ++c) {
+                g.addpunkt(x + c * 0.25, y + pick(-3, 3) * 0.02, z + r * 0.25);
+            }
+        }
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < n; ++c) {
+                const int32_t a = r * (n + 1) + c + 1, b = a + 1, d = a + n + 1, e = d + 1;
+                g.flache.push_back({Corner{a}, Corner{b}, Corner{e}});
+                g.flache.push_back({Corner{a}, Corner{e}, Corner{d}});
+            }
+        }
+    }
+
     void add_face(TObjekt& g) {
         const auto n = static_cast<int32_t>(g.punkte.size());
         g.addpunkt(-0.5, 0, -0.5);
@@ -154,6 +192,7 @@ class Level {
         g.flache.push_back({Corner{n + 1}, Corner{n + 2}, Corner{n + 3}});
     }
 
+    Shape shape_;
     std::mt19937_64 rng_;
 };
 
@@ -208,14 +247,29 @@ void expect_same(const World& fast, const World& plain, int frame) {
     }
 }
 
-TEST(FrameGround, GivesThePlainLoopsResultsWhileScriptsAndAnimationsChangeTheLevel) {
+std::string shape_name(Shape s) {
+    switch (s) {
+        case Shape::tiles_by_pos:
+            return "tiles_by_pos";
+        case Shape::boxes_at_origin:
+            return "boxes_at_origin";
+        case Shape::terrain_at_origin:
+            return "terrain_at_origin";
+    }
+    return "";
+}
+
+class FrameGround : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(FrameGround, GivesThePlainLoopsResultsWhileScriptsAndAnimationsChangeTheLevel) {
     TempDir dir("umo-frame-ground");
     write_text(dir.file("messages.txt"), "moved\n");
     int accepted = 0, refused = 0;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Side fast(dir), plain(dir);
-        Level fast_level(seed), plain_level(seed), plan(seed * 7919);
+        Level fast_level(seed, GetParam()), plain_level(seed, GetParam()),
+            plan(seed * 7919, GetParam());
         fast_level.build(fast.world, fast.platform);
         plain_level.build(plain.world, plain.platform);
         fast.animation = std::make_unique<TAnimationAction>(fast.world, fast.platform);
@@ -273,6 +327,11 @@ TEST(FrameGround, GivesThePlainLoopsResultsWhileScriptsAndAnimationsChangeTheLev
     EXPECT_GT(accepted, 5000);
     EXPECT_GT(refused, 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FrameGround,
+                         ::testing::Values(Shape::tiles_by_pos, Shape::boxes_at_origin,
+                                           Shape::terrain_at_origin),
+                         [](const auto& info) { return shape_name(info.param); });
 
 }  // namespace
 }  // namespace umo::test

@@ -176,7 +176,7 @@ class RandomLevel {
 
     // A terrain patch of lattice cells, some random triangles over it (some
     // vertical, some naming missing points) and, rarely, corners that are not
-    // finite or far away.
+    // finite or far away; placed by its position or at the origin.
     void add_ground(World& w) {
         TObjekt& g = w.add_objekt();
         g.boden = chance(0.85);
@@ -205,6 +205,12 @@ class RandomLevel {
         }
         const int extra = pick(0, 30);
         for (int k = 0; k < extra; ++k) add_face(g);
+        if (chance(0.3)) {
+            // Left at the origin, its points where they stand in the world.
+            for (realo& p : g.punkte) p = {p.x + g.pos[0], p.y + g.pos[1], p.z + g.pos[2]};
+            g.setpos(0, 0, 0);
+            ++g.mesh_serial;
+        }
     }
 
     void add_face(TObjekt& g) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 
 #include "platform/fake_platform.h"
 #include "render/display_list.h"
@@ -116,6 +117,25 @@ class Scene {
         o.culling = true;  // both sides, so that a box around the eye shows too
         o.light = false;
         o.texture = -1;
+        if (listed) {
+            o.listed = true;
+            compile_display_list(orender, o);
+        }
+        return o;
+    }
+
+    // The same box left at the origin, its points where they stand in the
+    // world.
+    TObjekt& box_at_origin(std::array<double, 3> eye, double h, bool listed) {
+        TObjekt& o = box(eye, h, false, true);
+        for (size_t k = 0; k < o.punkte.size(); ++k) {
+            const std::array<double, 3> w = world_of(
+                {eye[0] + (k & 1 ? h : -h), eye[1] + (k & 2 ? h : -h), eye[2] + (k & 4 ? h : -h)});
+            o.punkte[k] = {w[0], w[1], w[2]};
+        }
+        o.pos = {};
+        o.name.clear();
+        ++o.mesh_serial;
         if (listed) {
             o.listed = true;
             compile_display_list(orender, o);
@@ -267,6 +287,127 @@ TEST(ViewCulling, AnObjectMovedTurnedOrRecompiledIntoViewIsDrawnAtOnce) {
         }
     };
     expect_same_frames(build, 8, {151, 151, 151, 150, 149, 148, 148, 148}, step);
+}
+
+TEST(ViewCulling, AnObjectDrawnFaceByFaceIsDrawnAsItsMeshStandsNow) {
+    // Boxes drawn face by face at the origin with their points out of view
+    // settle after the first frame; then one's points are moved into view in
+    // place, one gets points and a face in view appended (its serial left
+    // alone), and the one before the last, lit and out of view, changes the
+    // normal and texture coordinate it leaves, then is no longer lit.
+    std::vector<TObjekt*> boxes;
+    TObjekt* sender = nullptr;
+    const auto build = [&](Scene& s) {
+        boxes.clear();
+        for (int k = 0; k < 150; ++k) {
+            boxes.push_back(&s.box_at_origin({-30.0 - k, 0, -5.0 - k % 7}, 0.4, false));
+        }
+        sender = &s.box({-40, 0, -5}, 0.3, false, true);
+        sender->light = true;
+        // Last: in view and faceless, so that the frame ends with what the
+        // sender left.
+        s.box({0, 0, -4}, 0.3, false, true).flache.clear();
+    };
+    const auto step = [&](Scene& s, int frame) {
+        if (frame == 3) {
+            // From (-40, 0, -11) to (1, 0.5, -5) in the camera's axes.
+            for (size_t k = 0; k < boxes[10]->punkte.size(); ++k) {
+                const double h = 0.4;
+                const std::array<double, 3> w = s.world_of(
+                    {1 + (k & 1 ? h : -h), 0.5 + (k & 2 ? h : -h), -5 + (k & 4 ? h : -h)});
+                boxes[10]->punkte[k] = {w[0], w[1], w[2]};
+            }
+            ++boxes[10]->mesh_serial;
+        }
+        if (frame == 4) {
+            TObjekt& o = *boxes[20];
+            for (const std::array<double, 3> at :
+                 {std::array<double, 3>{-1, -0.5, -4}, {-0.5, -0.5, -4}, {-0.5, 0, -4}}) {
+                const std::array<double, 3> w = s.world_of(at);
+                o.punkte.push_back({w[0], w[1], w[2]});
+            }
+            const auto n = static_cast<int32_t>(o.punkte.size());
+            o.flache.push_back({Corner{n - 2, 0, 0}, Corner{n - 1, 1000, 0}, Corner{n, 0, 1000}});
+        }
+        if (frame == 5) {
+            sender->flachnormals.back() = {0, 0.6, 0.8};
+            sender->flache.back()[2].s = 250;
+        }
+        if (frame == 6) sender->light = false;
+    };
+    const std::vector<Frame> all = Scene::play(false, build, 8, step);
+    expect_same_frames(build, 8, {151, 151, 151, 150, 149, 149, 149, 149}, step);
+    // The changes did show.
+    EXPECT_FALSE(all[2].pixels == all[3].pixels);
+    EXPECT_FALSE(all[3].pixels == all[4].pixels);
+    EXPECT_FALSE(all[4].normal == all[5].normal);
+    EXPECT_FALSE(all[4].texcoords == all[5].texcoords);
+}
+
+TEST(ViewCulling, RandomLevelsOfEveryShapeLookTheSameWithAndWithoutIt) {
+    // Boxes from lists and face by face, placed by their position or left at
+    // the origin with their points in the world, in view and out of it; each
+    // frame some move, are reshaped or relit, turn invisible or come back.
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::vector<TObjekt*> boxes;
+        std::mt19937 build_rng, step_rng;
+        const auto build = [&](Scene& s) {
+            build_rng.seed(seed);
+            step_rng.seed(seed * 7919);
+            boxes.clear();
+            std::uniform_real_distribution<double> across(-12, 12), ahead(-40, 8);
+            for (int k = 0; k < 120; ++k) {
+                const std::array<double, 3> at{across(build_rng), across(build_rng) / 3,
+                                               ahead(build_rng)};
+                const bool listed = build_rng() % 3 == 0;
+                const double h = 0.2 + (build_rng() % 5) * 0.1;
+                TObjekt& o = build_rng() % 2 == 0 ? s.box_at_origin(at, h, listed)
+                                                  : s.box(at, h, listed, true);
+                o.light = build_rng() % 2 == 0;
+                boxes.push_back(&o);
+            }
+            s.world.lichter.push_back(std::make_unique<TLicht>());
+            TLicht& l = *s.world.lichter.back();
+            l.pos = {kEye[0], kEye[1] + 3, kEye[2], 0, 0, 0};
+            l.color = {255, 255, 255, 255};
+        };
+        const auto step = [&](Scene& s, int) {
+            for (int n = 0; n < 6; ++n) {
+                TObjekt& o = *boxes[step_rng() % boxes.size()];
+                const double d = static_cast<double>(step_rng() % 9) - 4;
+                switch (step_rng() % 5) {
+                    case 0:
+                        o.pos[0] += d;
+                        o.pos[2] += d * 2;
+                        break;
+                    case 1:
+                        if (o.listed) break;
+                        for (realo& p : o.punkte) p.z += d * 3;
+                        ++o.mesh_serial;
+                        break;
+                    case 2:
+                        o.light = !o.light;
+                        if (!o.flachnormals.empty()) o.flachnormals.back().y = d / 4;
+                        break;
+                    case 3:
+                        o.visible = !o.visible;
+                        break;
+                    case 4:
+                        if (o.listed) rebuild_display_list(s.orender, o);
+                        break;
+                }
+            }
+        };
+        const std::vector<Frame> all = Scene::play(false, build, 12, step);
+        const std::vector<Frame> culled = Scene::play(true, build, 12, step);
+        size_t left_out = 0;
+        for (size_t f = 0; f < all.size(); ++f) {
+            EXPECT_TRUE(all[f] == culled[f]) << "frame " << f;
+            left_out += culled[f].left_out;
+        }
+        EXPECT_GT(left_out, 12u * 20);
+    }
 }
 
 TEST(ViewCulling, WhatLeftOutObjectsWouldLeaveCurrentIsPutBack) {
