@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -21,6 +20,7 @@
 #include "platform/fake_platform.h"
 #include "player/physicengine.h"
 #include "player/plain_ground.h"
+#include "player/same_world.h"
 #include "player/walkers.h"
 #include "render/orender.h"
 #include "scene/world.h"
@@ -29,10 +29,6 @@
 
 namespace umo::test {
 namespace {
-
-bool same(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 // One side: a world, its interpreter and its animations.
 struct Side {
@@ -232,21 +228,6 @@ void apply(const Change& c, Side& s) {
     }
 }
 
-void expect_same(const World& fast, const World& plain, int frame) {
-    ASSERT_EQ(fast.objekte.size(), plain.objekte.size());
-    ASSERT_EQ(fast.current_sector, plain.current_sector) << "frame " << frame;
-    for (size_t i = 0; i < fast.objekte.size(); ++i) {
-        const TObjekt& a = *fast.objekte[i];
-        const TObjekt& b = *plain.objekte[i];
-        for (size_t k = 0; k < 6; ++k) {
-            ASSERT_TRUE(same(a.pos[k], b.pos[k])) << "frame " << frame << " object " << i;
-        }
-        ASSERT_TRUE(same(a.mz, b.mz) && same(a.jump, b.jump) && same(a.altx, b.altx) &&
-                    same(a.alty, b.alty) && a.complete == b.complete && a.boden == b.boden)
-            << "frame " << frame << " object " << i;
-    }
-}
-
 std::string shape_name(Shape s) {
     switch (s) {
         case Shape::tiles_by_pos:
@@ -320,7 +301,7 @@ TEST_P(FrameGround, GivesThePlainLoopsResultsWhileScriptsAndAnimationsChangeTheL
                 accepted += ok;
                 refused += !ok;
             }
-            expect_same(fast.world, plain.world, frame);
+            test::expect_same_world(fast.world, plain.world, frame);
             if (::testing::Test::HasFatalFailure()) return;
         }
     }

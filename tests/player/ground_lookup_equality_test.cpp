@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -15,16 +14,13 @@
 #include "platform/fake_platform.h"
 #include "player/physicengine.h"
 #include "player/plain_ground.h"
+#include "player/same_world.h"
 #include "scene/world.h"
 
 namespace umo::test {
 namespace {
 
 // Equal as stored: NaN equals NaN, 0 and -0 differ.
-bool same(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 // Both sides draw from their own generator with the same seed and make the
 // same calls, so both levels and both runs are the same.
 class RandomLevel {
@@ -240,20 +236,6 @@ class RandomLevel {
     std::mt19937_64 rng_;
 };
 
-void expect_same_state(const World& fast, const World& plain, int frame) {
-    ASSERT_EQ(fast.current_sector, plain.current_sector) << "frame " << frame;
-    for (size_t i = 0; i < fast.objekte.size(); ++i) {
-        const TObjekt& a = *fast.objekte[i];
-        const TObjekt& b = *plain.objekte[i];
-        for (size_t k = 0; k < 6; ++k) {
-            ASSERT_TRUE(same(a.pos[k], b.pos[k])) << "frame " << frame << " object " << i;
-        }
-        ASSERT_TRUE(same(a.mz, b.mz) && same(a.jump, b.jump) && same(a.jumpimp, b.jumpimp) &&
-                    same(a.altx, b.altx) && same(a.alty, b.alty) && a.complete == b.complete)
-            << "frame " << frame << " object " << i << ": mz " << a.mz << " / " << b.mz;
-    }
-}
-
 TEST(GroundLookup, GivesThePlainLoopsResultsOnRandomLevels) {
     constexpr int kFrames = 300;
     int found_faces = 0;
@@ -294,7 +276,7 @@ TEST(GroundLookup, GivesThePlainLoopsResultsOnRandomLevels) {
                 physics.back(ac);
                 plain_steps.back(ac);
             }
-            expect_same_state(fast_world, plain_world, frame);
+            test::expect_same_world(fast_world, plain_world, frame);
             if (HasFatalFailure()) return;
         }
     }
