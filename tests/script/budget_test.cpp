@@ -10,7 +10,7 @@ namespace {
 
 using test::ScriptTest;
 
-constexpr Instruction kMoveX{531, 0, 1, 0, 0};  // object 0 by +0.01 in x
+constexpr Instruction kMoveX{op_code("move_x"), 0, 1, 0, 0};  // object 0 by +0.01 in x
 constexpr Instruction kNothing{0, 0, 0, 0, 0};
 constexpr int64_t kBudget = TCompiler::kRunBudget;
 
@@ -31,7 +31,8 @@ class Budget : public ScriptTest {
     int32_t add_fan_out(int32_t depth) {
         const auto first = static_cast<int32_t>(world.skripte.size());
         for (int32_t k = 0; k + 1 < depth; ++k) {
-            add_script({{530, first + k + 1, 0, 0, 0}, {530, first + k + 1, 0, 0, 0}});
+            add_script({{op_code("run_script"), first + k + 1, 0, 0, 0},
+                        {op_code("run_script"), first + k + 1, 0, 0, 0}});
         }
         add_script({kMoveX});
         return first;
@@ -56,7 +57,8 @@ TEST_F(Budget, FanningOutStopsWithinTheBudgetAndTheNextRunHasItAgain) {
 }
 
 TEST_F(Budget, AScriptThatRunsItselfTwiceEnds) {
-    const int32_t self = add_script({kMoveX, {530, 0, 0, 0, 0}, {530, 0, 0, 0, 0}});
+    const int32_t self = add_script(
+        {kMoveX, {op_code("run_script"), 0, 0, 0, 0}, {op_code("run_script"), 0, 0, 0, 0}});
     ASSERT_EQ(self, 0);
     compiler.run(self);
     const int64_t first = moves(objekt(0));
@@ -69,7 +71,7 @@ TEST_F(Budget, AScriptRunsToItsEndWhateverItsLength) {
     const int32_t plain = add_long(3 * kBudget);
     compiler.run(plain);
     EXPECT_EQ(moves(objekt(0)), 1);
-    compiler.run(add_script({{530, plain, 0, 0, 0}, kMoveX}));
+    compiler.run(add_script({{op_code("run_script"), plain, 0, 0, 0}, kMoveX}));
     EXPECT_EQ(moves(objekt(0)), 3);
 }
 
@@ -78,8 +80,8 @@ TEST_F(Budget, NestedRunsSpendTheBudgetAndTheLevelsOwnInstructions) {
     // kBudget / 4 + 7 instructions, so five runs fit and the sixth is cut
     // before its move. The outer script's own move after them still runs.
     const int32_t inner = add_long(kBudget / 4 - 1);
-    std::vector<Instruction> outer(6, Instruction{530, inner, 0, 0, 0});
-    outer.push_back({532, 0, 1, 0, 0});
+    std::vector<Instruction> outer(6, Instruction{op_code("run_script"), inner, 0, 0, 0});
+    outer.push_back({op_code("move_y"), 0, 1, 0, 0});
     ::testing::internal::CaptureStderr();
     compiler.run(add_script(std::move(outer)));
     ::testing::internal::GetCapturedStderr();
