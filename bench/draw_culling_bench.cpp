@@ -7,17 +7,27 @@
 // a recorded walk through its rooms, played whole each way. Every figure is
 // the range over the trials. The far level's last picture must be the demo's.
 //
+// Then the order objects are drawn in: the demo along a walk through every
+// room at 1920 x 1080 (LP_NUM_THREADS rasterizer threads, 2 unless set), each
+// frame drawn twice, in the plain order and with opaque objects unblended and
+// the depth pass where it pays, the two alternating which comes first; the
+// CPU time of the process (every thread) from the start of a drawing until
+// the rasterizer has finished it. Figures: the ratio of the two per frame
+// (median, 90th percentile, max) and each way's median, per room and in all.
+//
 //   bench_draw_culling_bench               plays the levels
 //   bench_draw_culling_bench --write DIR   only writes them into DIR/demo,
 //                                          DIR/hundred, DIR/row and DIR/far,
-//                                          and the walk into DIR/walk.rec
-//                                          (for timedemo)
+//                                          and the walks into DIR/walk.rec
+//                                          and DIR/rooms.rec (for timedemo)
+//   bench_draw_culling_bench --orders      only the walk through every room
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,6 +36,7 @@
 #include "app/form2.h"
 #include "demo/actors/demo_actors.h"
 #include "demo/demo_level.h"
+#include "demo/demo_walk.h"
 #include "frame_capture.h"
 #include "level_run.h"
 #include "platform/input_record.h"
@@ -49,6 +60,8 @@ constexpr int kTrials = 4;
 constexpr int kFarObjects = 10000;
 constexpr int kWalkFrames = 600;
 constexpr int kWalks = 2;
+constexpr int32_t kFullWidth = 1920;
+constexpr int32_t kFullHeight = 1080;
 
 void edit_level(const fs::path& dir, void (*edit)(GameFile&)) {
     Random random(0);
@@ -140,6 +153,9 @@ void write_levels(const fs::path& dir) {
     edit_level(dir / "row", row_of_demos);
     edit_level(dir / "far", far_objects);
     write_walk(dir / "walk.rec");
+    const std::string rooms = demo::demo_walk_record(kFullWidth, kFullHeight);
+    write_bytes_file((dir / "rooms.rec").string(),
+                     std::vector<uint8_t>(rooms.begin(), rooms.end()));
 }
 
 double ms_since(std::chrono::steady_clock::time_point t) {
@@ -220,17 +236,95 @@ void bench_walk(const fs::path& dir, const fs::path& record) {
     print_ways("demo along the walk", objects, all, culled);
 }
 
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+}
+
+struct OrderFigures {
+    std::vector<double> plain_ms, passes_ms, ratio;
+};
+
+void print_orders(const char* what, const OrderFigures& f) {
+    std::printf(
+        "%-12s frames %5zu  passes/plain per frame: median %5.3f  p90 %5.3f  max %5.3f   "
+        "CPU ms median: plain %7.2f  passes %7.2f\n",
+        what, f.ratio.size(), quantile(f.ratio, 0.5), quantile(f.ratio, 0.9),
+        quantile(f.ratio, 1.0), quantile(f.plain_ms, 0.5), quantile(f.passes_ms, 0.5));
+}
+
+// The room the player is in, by the sector the physics found.
+const char* room_of(int32_t sector) {
+    static const char* const names[] = {"courtyard", "stairway", "hall",
+                                        "corridor",  "crypt",    "chamber"};
+    return sector >= 0 && sector < 6 ? names[sector] : "elsewhere";
+}
+
+// Each frame of the walk drawn both ways: the frame step itself in one, and
+// Draw again with the other before the next frame (the second drawing sees
+// this frame's fog, the first the last frame's; the work is the same).
+void bench_orders(const fs::path& dir, const fs::path& record) {
+    const InputRecord input = read_input_record(record.string());
+    LevelRun run(dir.string(), kFullWidth, kFullHeight, input);
+    TORender& orender = *run.form().orender();
+    std::vector<std::pair<std::string, OrderFigures>> rooms;
+    OrderFigures all;
+    size_t depth_frames = 0;
+    for (int64_t f = 0; f < input.frames(); ++f) {
+        const bool passes_first = f % 2 == 0;
+        orender.plain_order = !passes_first;
+        const double t0 = cpu_ms();
+        if (!run.run_frame()) break;
+        const double first = cpu_ms() - t0;
+        if (passes_first && orender.depth_passes() > 0) ++depth_frames;
+        run.run_pending_calls();
+        run.wait_for_texture_thread();
+        orender.plain_order = passes_first;
+        const double t1 = cpu_ms();
+        orender.Draw();
+        run.platform().swap_buffers();
+        const double second = cpu_ms() - t1;
+        if (!passes_first && orender.depth_passes() > 0) ++depth_frames;
+        const double plain = passes_first ? second : first;
+        const double passes = passes_first ? first : second;
+        const std::string room = room_of(run.form().world().current_sector);
+        if (rooms.empty() || rooms.back().first != room) rooms.emplace_back(room, OrderFigures{});
+        for (OrderFigures* o : {&rooms.back().second, &all}) {
+            o->plain_ms.push_back(plain);
+            o->passes_ms.push_back(passes);
+            o->ratio.push_back(passes / plain);
+        }
+    }
+    std::printf("the demo along a walk through every room at %d x %d, %s rasterizer threads\n",
+                kFullWidth, kFullHeight, std::getenv("LP_NUM_THREADS"));
+    for (const auto& [room, figures] : rooms) print_orders(room.c_str(), figures);
+    print_orders("all", all);
+    std::printf("frames drawn with a depth pass: %zu of %zu\n", depth_frames, all.ratio.size());
+}
+
 }  // namespace
 }  // namespace umo
 
 int main(int argc, char** argv) {
     using namespace umo;
+    setenv("LP_NUM_THREADS", "2", 0);
     if (argc == 3 && std::strcmp(argv[1], "--write") == 0) {
         write_levels(argv[2]);
         return 0;
     }
     const test::TempDir temp("umo-draw-culling-bench");
     write_levels(temp.path());
+    if (argc == 2 && std::strcmp(argv[1], "--orders") == 0) {
+        bench_orders(temp.path() / "demo", temp.path() / "rooms.rec");
+        return 0;
+    }
     std::printf("at %d x %d, %d frames a trial, %d trials of each way\n", kWidth, kHeight,
                 kTrialFrames, kTrials);
     const std::vector<uint8_t> demo = bench_level(temp.path() / "demo", "demo");
@@ -240,5 +334,6 @@ int main(int argc, char** argv) {
     const std::vector<uint8_t> far =
         bench_level(temp.path() / "far", "demo and 10 000 far objects");
     std::printf("the far level's picture is the demo's: %s\n", far == demo ? "yes" : "NO");
+    bench_orders(temp.path() / "demo", temp.path() / "rooms.rec");
     return 0;
 }

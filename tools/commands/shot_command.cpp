@@ -26,7 +26,7 @@ constexpr double kPitchLimit = 80.0;
 
 const char* const kUsage =
     "usage: umo-tool shot GAME_DIR OUT.png [--at X,Y,Z] [--look YAW,PITCH] [--size WxH] "
-    "[--frames N] [--input FILE] [--no-culling]\n";
+    "[--frames N] [--input FILE] [--no-culling] [--plain-order]\n";
 
 const char* const kHelp =
     "Renders the level in GAME_DIR offscreen with the runtime's own start-up, frames and\n"
@@ -40,6 +40,9 @@ const char* const kHelp =
     "                    clock, keys and mouse), as timedemo does: the picture at frame N\n"
     "                    of the recording\n"
     "  --no-culling      draw every object, also those that cannot reach the screen\n"
+    "                    (the picture is the same)\n"
+    "  --plain-order     draw every object in its own state in index order, without the\n"
+    "                    depth pass and without switching blending off for opaque objects\n"
     "                    (the picture is the same)\n"
     "Without --at, --look and --input the picture shows the player's start.\n";
 
@@ -75,7 +78,7 @@ void turn_player(TObjekt& player, MouseLook& look, const std::vector<double>& an
 
 int command_shot(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     const ToolOptions o(args, {"--at", "--look", "--size", "--frames", "--input"},
-                        {"--no-culling"});
+                        {"--no-culling", "--plain-order"});
     if (o.help()) {
         out << kUsage << kHelp;
         return 0;
@@ -104,6 +107,7 @@ int command_shot(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     LevelRun run(game_dir, size[0], size[1], input);
     run.print_messages(err);
     run.form().orender()->view_culling = !o.has("--no-culling");
+    run.form().orender()->plain_order = o.has("--plain-order");
     if (at) place_player(run.player(), *at);
     if (look) turn_player(run.player(), *run.form().mouse_look(), *look);
 

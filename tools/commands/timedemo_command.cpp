@@ -7,6 +7,7 @@
 #include "commands/commands.h"
 #include "core/error.h"
 #include "level_run.h"
+#include "render/orender.h"
 #include "renderer_info.h"
 #include "scene/objekt.h"
 #include "scene/world.h"
@@ -23,7 +24,8 @@ constexpr int64_t kMostFrames = 1000000;
 constexpr std::array<int32_t, 2> kDefaultSize{1280, 720};
 
 const char* const kUsage =
-    "usage: umo-tool timedemo GAME_DIR [--frames N] [--size WxH] [--input FILE] [--json]\n";
+    "usage: umo-tool timedemo GAME_DIR [--frames N] [--size WxH] [--input FILE] [--json]\n"
+    "                         [--plain-order]\n";
 
 const char* const kHelp =
     "Plays the level in GAME_DIR offscreen with the runtime's own start-up, frames and\n"
@@ -38,6 +40,9 @@ const char* const kHelp =
     "                 max), steps (mean ms per frame of each step), player ([x, y, z]),\n"
     "                 life, ammo, magazine, renderer (name: GL_RENDERER, threads: the\n"
     "                 software rasterizer's drawing threads)\n"
+    "  --plain-order  draw every object in its own state in index order, without the\n"
+    "                 depth pass and without switching blending off for opaque objects\n"
+    "                 (the pictures are the same)\n"
     "LP_NUM_THREADS chooses the software rasterizer's threads.\n";
 
 struct Figures {
@@ -139,7 +144,7 @@ void print_text(const Figures& f, std::ostream& out) {
 }  // namespace
 
 int command_timedemo(const ToolArgs& args, std::ostream& out, std::ostream& err) {
-    const ToolOptions o(args, {"--frames", "--size", "--input"}, {"--json"});
+    const ToolOptions o(args, {"--frames", "--size", "--input"}, {"--json", "--plain-order"});
     if (o.help()) {
         out << kUsage << kHelp;
         return 0;
@@ -168,6 +173,7 @@ int command_timedemo(const ToolArgs& args, std::ostream& out, std::ostream& err)
 
     LevelRun run(o.positional()[0], size[0], size[1], input);
     run.print_messages(err);
+    run.form().orender()->plain_order = o.has("--plain-order");
     const Figures f = play(run, frames, err);
     if (o.has("--json")) {
         print_json(f, out);
