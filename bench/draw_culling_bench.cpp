@@ -9,10 +9,11 @@
 //
 // Then the order objects are drawn in: the demo along a walk through every
 // room at 1920 x 1080 (LP_NUM_THREADS rasterizer threads, 2 unless set), each
-// frame drawn twice, in the plain order and with opaque objects unblended and
-// the depth pass where it pays, the two alternating which comes first; the
-// CPU time of the process (every thread) from the start of a drawing until
-// the rasterizer has finished it. Figures: the ratio of the two per frame
+// frame played and then drawn twice more, in the plain order and in the
+// runtime's (opaque objects unblended, reordered, the depth pass where it
+// pays), the two alternating which comes first; the CPU time of the process
+// (every thread) from the start of a drawing until the rasterizer has
+// finished it. Figures: the ratio of the two per frame
 // (median, 90th percentile, max) and each way's median, per room and in all.
 //
 //   bench_draw_culling_bench               plays the levels
@@ -267,33 +268,42 @@ const char* room_of(int32_t sector) {
     return sector >= 0 && sector < 6 ? names[sector] : "elsewhere";
 }
 
-// Each frame of the walk drawn both ways: the frame step itself in one, and
-// Draw again with the other before the next frame (the second drawing sees
-// this frame's fog, the first the last frame's; the work is the same).
+// Each frame of the walk, once played (and the texture thread done, whose
+// decoding would count), drawn again both ways, the two alternating which
+// comes first; the second drawing of a frame sees the fog the first set, the
+// work is the same.
 void bench_orders(const fs::path& dir, const fs::path& record) {
     const InputRecord input = read_input_record(record.string());
     LevelRun run(dir.string(), kFullWidth, kFullHeight, input);
     TORender& orender = *run.form().orender();
     std::vector<std::pair<std::string, OrderFigures>> rooms;
     OrderFigures all;
-    size_t depth_frames = 0;
-    for (int64_t f = 0; f < input.frames(); ++f) {
-        const bool passes_first = f % 2 == 0;
-        orender.plain_order = !passes_first;
-        const double t0 = cpu_ms();
-        if (!run.run_frame()) break;
-        const double first = cpu_ms() - t0;
-        if (passes_first && orender.depth_passes() > 0) ++depth_frames;
-        run.run_pending_calls();
-        run.wait_for_texture_thread();
-        orender.plain_order = passes_first;
-        const double t1 = cpu_ms();
+    size_t depth_frames = 0, moved = 0;
+    const auto draw = [&](bool plain) {
+        orender.plain_order = plain;
+        const double t = cpu_ms();
         orender.Draw();
         run.platform().swap_buffers();
-        const double second = cpu_ms() - t1;
-        if (!passes_first && orender.depth_passes() > 0) ++depth_frames;
-        const double plain = passes_first ? second : first;
-        const double passes = passes_first ? first : second;
+        return cpu_ms() - t;
+    };
+    for (int64_t f = 0; f < input.frames(); ++f) {
+        if (!run.run_frame()) break;
+        run.run_pending_calls();
+        run.wait_for_texture_thread();
+        double plain = 0, passes = 0;
+        if (f % 2 == 0) {
+            plain = draw(true);
+            passes = draw(false);
+        } else {
+            passes = draw(false);
+            if (orender.depth_passes() > 0) ++depth_frames;
+            moved += orender.moved();
+            plain = draw(true);
+        }
+        if (f % 2 == 0) {
+            if (orender.depth_passes() > 0) ++depth_frames;
+            moved += orender.moved();
+        }
         const std::string room = room_of(run.form().world().current_sector);
         if (rooms.empty() || rooms.back().first != room) rooms.emplace_back(room, OrderFigures{});
         for (OrderFigures* o : {&rooms.back().second, &all}) {
@@ -306,7 +316,11 @@ void bench_orders(const fs::path& dir, const fs::path& record) {
                 kFullWidth, kFullHeight, std::getenv("LP_NUM_THREADS"));
     for (const auto& [room, figures] : rooms) print_orders(room.c_str(), figures);
     print_orders("all", all);
-    std::printf("frames drawn with a depth pass: %zu of %zu\n", depth_frames, all.ratio.size());
+    std::printf(
+        "frames drawn with a depth pass: %zu of %zu; objects drawn out of index order: "
+        "%.1f a frame\n",
+        depth_frames, all.ratio.size(),
+        static_cast<double>(moved) / static_cast<double>(std::max<size_t>(all.ratio.size(), 1)));
 }
 
 }  // namespace

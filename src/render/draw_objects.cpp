@@ -136,7 +136,7 @@ size_t TORender::order_run(size_t first, size_t end) {
         }
         const bool listed = o.listed;
         shapes_[k] = listed ? list_triangles_.shape_of(o) : measure_shape(o);
-        const double inner = listed ? list_triangles_.inner_of(o) : 0;
+        const Box inner = listed ? list_triangles_.inner_of(o) : Box{};
         placed_[k] = nearer_first_.place(chain_matrix(chain_.walk(world_, o)), shapes_[k], inner);
     }
     auto pinned = [&](size_t k) {

@@ -26,7 +26,7 @@ void ListTriangles::compiled(const TObjekt& o, uint32_t triangles, const ListInp
     if (o.list == 0 || o.list >= kMaxRecordedList) return;
     if (records_.size() <= o.list) records_.resize(size_t{o.list} + 1);
     const DrawnShape shape = measure_shape(o);
-    records_[o.list] = Record{&o, triangles, inputs, shape, inner_radius(o, shape)};
+    records_[o.list] = Record{&o, triangles, inputs, shape, inner_box(o, shape)};
 }
 
 uint32_t ListTriangles::triangles_of(const TObjekt& o) const {

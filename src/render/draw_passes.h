@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/objekt.h"
 #include "render/drawn_shape.h"
 #include "render/list_inputs.h"
+#include "scene/objekt.h"
 
 namespace umo {
 
@@ -21,11 +21,11 @@ class ListTriangles {
     void compiled(const TObjekt& o, uint32_t triangles, const ListInputs& inputs);
     // The list of o's triangles, or 0 when o's list was made some other way.
     uint32_t triangles_of(const TObjekt& o) const;
-    // What o's list sets, where its triangles lie and the ball about their
-    // box's centre none of them enters; valid while triangles_of(o) is not 0.
+    // What o's list sets, where its triangles lie and the box within them none
+    // of them enters; valid while triangles_of(o) is not 0.
     const ListInputs& inputs_of(const TObjekt& o) const { return records_[o.list].inputs; }
     const DrawnShape& shape_of(const TObjekt& o) const { return records_[o.list].shape; }
-    double inner_of(const TObjekt& o) const { return records_[o.list].inner; }
+    const Box& inner_of(const TObjekt& o) const { return records_[o.list].inner; }
 
   private:
     struct Record {
@@ -33,7 +33,7 @@ class ListTriangles {
         uint32_t triangles = 0;
         ListInputs inputs;
         DrawnShape shape;
-        double inner = 0;
+        Box inner;
     };
     std::vector<Record> records_;  // by the object's list name
 };

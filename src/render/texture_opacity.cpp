@@ -35,6 +35,10 @@ void note_texture_deleted(uint32_t name) {
 }
 
 bool texture_known_opaque(uint32_t name) {
+    // Name 0 is the default texture, which the program never gives a picture:
+    // a unit bound to it samples nothing and leaves the alpha as it is (a set
+    // whose picture has not been streamed in yet).
+    if (name == 0) return true;
     const std::vector<uint8_t>& names = opaque_names();
     return name < names.size() && names[name] != 0;
 }

@@ -7,8 +7,8 @@ namespace umo {
 // Which GL texture names hold a picture every texel of which is fully opaque
 // (alpha 255), as create_texture uploaded it. An object whose every bound
 // texture is such draws the same with blending and the alpha test off, since
-// its fragments' alpha is exactly 1. A name not noted here is not known to be
-// opaque.
+// its fragments' alpha is exactly 1. A name not noted here (but 0, the
+// default texture without a picture) is not known to be opaque.
 void note_texture_upload(uint32_t name, bool opaque);
 void note_texture_deleted(uint32_t name);
 bool texture_known_opaque(uint32_t name);

@@ -24,6 +24,7 @@ struct Frame {
     std::array<std::array<float, 4>, 3> texcoords{};  // units 1 to 3
     std::array<GLint, 6> state{};  // blend, source, destination, alpha test, active unit, lighting
     size_t depth_passes = 0;
+    size_t moved = 0;
 
     bool operator==(const Frame& o) const {
         return pixels == o.pixels && normal == o.normal && texcoords == o.texcoords &&
@@ -78,6 +79,27 @@ class Scene {
         return o;
     }
 
+    // A box of half-size h about the eye, seen from within (both sides drawn).
+    TObjekt& enclosure(double h, std::array<uint8_t, 4> rgba) {
+        TObjekt& o = square(0, 0, 0, h, rgba, false);
+        o.punkte.clear();
+        o.flache.clear();
+        o.flachnormals.clear();
+        for (int k = 0; k < 8; ++k) o.addpunkt(k & 1 ? h : -h, k & 2 ? h : -h, k & 4 ? h : -h);
+        const int32_t quads[6][4] = {{1, 3, 4, 2}, {5, 6, 8, 7}, {1, 2, 6, 5},
+                                     {3, 7, 8, 4}, {1, 5, 7, 3}, {2, 4, 8, 6}};
+        for (const auto& q : quads) {
+            o.flache.push_back(
+                {Corner{q[0], 0, 0}, Corner{q[1], 1000, 0}, Corner{q[2], 1000, 1000}});
+            o.flache.push_back(
+                {Corner{q[0], 0, 0}, Corner{q[2], 1000, 1000}, Corner{q[3], 0, 1000}});
+        }
+        o.culling = true;
+        o.listed = true;
+        compile_display_list(orender, o);
+        return o;
+    }
+
     void light_above() {
         world.lichter.push_back(std::make_unique<TLicht>());
         TLicht& l = *world.lichter.back();
@@ -104,6 +126,7 @@ class Scene {
         f.state[4] = active;
         f.state[5] = glIsEnabled(GL_LIGHTING);
         f.depth_passes = orender.depth_passes();
+        f.moved = orender.moved();
         return f;
     }
 
@@ -121,6 +144,8 @@ struct OrderCase {
     Scene::Build build;
     // Two objects whose swap changes the pixels (0, 0: none needed).
     std::array<size_t, 2> swap{};
+    // Some objects are drawn out of index order.
+    bool moves = false;
 };
 
 // Frames in the plain order and in passes are the same, and the fixture
@@ -133,12 +158,17 @@ TEST_P(DrawOrder, PassesGiveThePixelsAndStateOfThePlainOrder) {
     constexpr int frames = 3;
     const std::vector<Frame> plain = Scene::play(true, c.build, frames);
     const std::vector<Frame> passes = Scene::play(false, c.build, frames);
-    size_t depth_passes = 0;
+    size_t depth_passes = 0, moved = 0;
     for (int i = 0; i < frames; ++i) {
         const size_t k = static_cast<size_t>(i);
         EXPECT_TRUE(plain[k] == passes[k]) << c.what << ", frame " << i;
         EXPECT_EQ(plain[k].depth_passes, 0u);
+        EXPECT_EQ(plain[k].moved, 0u);
         depth_passes += passes[k].depth_passes;
+        moved += passes[k].moved;
+    }
+    if (c.moves) {
+        EXPECT_GT(moved, 0u) << c.what;
     }
     // The first frame draws the depth pass; later ones as the counts say.
     EXPECT_GT(depth_passes, 0u) << c.what;
@@ -152,7 +182,8 @@ const OrderCase kOrderCases[] = {
          s.square(0.5, 0, 5, 1, kGreen, false);
          s.square(0, 0.6, 4, 0.4, kGrey, true);
      },
-     {2, 3}},
+     {2, 3},
+     true},
     {"a half transparent square between opaque ones blends with what was drawn before it",
      [](Scene& s) {
          s.square(0, 0, 6, 2, kRed, true);
@@ -192,6 +223,16 @@ const OrderCase kOrderCases[] = {
          s.square(0, -0.6, 6, 0.6, kBlue, true);
      },
      {2, 3}},
+    {"an enclosure drawn first goes after what lies within it, not after what touches it",
+     [](Scene& s) {
+         s.enclosure(12, kBlue);
+         s.square(-1, 0, 6, 1, kRed, true);
+         // Its corner on the enclosure's side: the two may meet there.
+         s.square(10, 6, 12, 2, kGreen, true);
+         s.square(1, 0, 6, 1, kGrey, false);
+     },
+     {},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, DrawOrder, ::testing::ValuesIn(kOrderCases));
