@@ -148,6 +148,10 @@ struct OrderCase {
     bool moves = false;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 // Frames in the plain order and in passes are the same, and the fixture
 // tells a wrong drawing from the right one: the same level with its objects
 // in another order gives other pixels.
@@ -214,6 +218,13 @@ const OrderCase kOrderCases[] = {
          TObjekt& bare = s.square(-0.6, 0, 5, 0.6, kGrey, false);
          bare.light = true;
          bare.flachnormals.clear();
+         // Crossing each other behind it, so that the depth pass pays in
+         // every frame, also the lit ones after the first.
+         for (const double turn : {20.0, -20.0, 25.0, -25.0, 30.0, -30.0}) {
+             TObjekt& t = s.square(0, 0, 0, 8, kRed, true);
+             t.pos = {0, 0, -9, 0, turn, 0};
+             t.culling = true;
+         }
          // Sends (1, 0, 0) last: in the depth pass too, where it must not
          // stay current.
          TObjekt& after = s.square(0.6, 0, 5, 0.6, kGrey, true);
@@ -222,7 +233,7 @@ const OrderCase kOrderCases[] = {
          rebuild_display_list(s.orender, after);
          s.square(0, -0.6, 6, 0.6, kBlue, true);
      },
-     {2, 3}},
+     {2, 9}},
     {"an enclosure drawn first goes after what lies within it, not after what touches it",
      [](Scene& s) {
          s.enclosure(12, kBlue);
