@@ -255,10 +255,13 @@ struct OrderFigures {
 
 void print_orders(const char* what, const OrderFigures& f) {
     std::printf(
-        "%-12s frames %5zu  passes/plain per frame: median %5.3f  p90 %5.3f  max %5.3f   "
-        "CPU ms median: plain %7.2f  passes %7.2f\n",
+        "%-12s frames %5zu  passes/plain per frame: median %5.3f  p90 %5.3f  max %5.3f  "
+        "above 1.05: %3zu   CPU ms median: plain %7.2f  passes %7.2f\n",
         what, f.ratio.size(), quantile(f.ratio, 0.5), quantile(f.ratio, 0.9),
-        quantile(f.ratio, 1.0), quantile(f.plain_ms, 0.5), quantile(f.passes_ms, 0.5));
+        quantile(f.ratio, 1.0),
+        static_cast<size_t>(
+            std::count_if(f.ratio.begin(), f.ratio.end(), [](double r) { return r > 1.05; })),
+        quantile(f.plain_ms, 0.5), quantile(f.passes_ms, 0.5));
 }
 
 // The room the player is in, by the sector the physics found.
