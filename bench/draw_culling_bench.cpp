@@ -10,18 +10,29 @@
 // by face or from lists, placed by their position or left at the origin with
 // their points out there, against the demo alone.
 //
+// Then the order objects are drawn in: the demo along a walk through every
+// room at 1920 x 1080 (LP_NUM_THREADS rasterizer threads, 2 unless set), each
+// frame played and then drawn twice more, in the plain order and in the
+// runtime's (opaque objects unblended, reordered, the depth pass where it
+// pays), the two alternating which comes first; the CPU time of the process
+// (every thread) from the start of a drawing until the rasterizer has
+// finished it. Figures: the ratio of the two per frame
+// (median, 90th percentile, max) and each way's median, per room and in all.
+//
 //   bench_draw_culling_bench               plays the levels
 //   bench_draw_culling_bench --write DIR   only writes them into DIR/demo,
 //                                          DIR/hundred, DIR/row, DIR/far and
-//                                          DIR/distant_*,
-//                                          and the walk into DIR/walk.rec
+//                                          DIR/distant_*, and the walks into
+//                                          DIR/walk.rec and DIR/rooms.rec
 //                                          (for timedemo)
+//   bench_draw_culling_bench --orders      only the walk through every room
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -32,6 +43,7 @@
 #include "app/form2.h"
 #include "demo/actors/demo_actors.h"
 #include "demo/demo_level.h"
+#include "demo/demo_walk.h"
 #include "platform/input_record.h"
 #include "render/orender.h"
 #include "scene/game_file.h"
@@ -55,6 +67,8 @@ constexpr int kTrials = 4;
 constexpr int kFarObjects = 10000;
 constexpr int kWalkFrames = 600;
 constexpr int kWalks = 2;
+constexpr int32_t kFullWidth = 1920;
+constexpr int32_t kFullHeight = 1080;
 
 void edit_level(const fs::path& dir, void (*edit)(GameFile&)) {
     Random random(0);
@@ -182,6 +196,9 @@ void write_levels(const fs::path& dir) {
     edit_level(dir / kDistantLevels[1], distant_boxes<false, true>);
     edit_level(dir / kDistantLevels[2], distant_boxes<true, true>);
     write_walk(dir / "walk.rec");
+    const std::string rooms = demo::demo_walk_record(kFullWidth, kFullHeight);
+    write_bytes_file((dir / "rooms.rec").string(),
+                     std::vector<uint8_t>(rooms.begin(), rooms.end()));
 }
 
 double ms_since(std::chrono::steady_clock::time_point t) {
@@ -270,17 +287,111 @@ Range bench_walk(const fs::path& dir, const fs::path& record, const char* what) 
     return culled.draw_ms;
 }
 
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+}
+
+struct OrderFigures {
+    std::vector<double> plain_ms, passes_ms, ratio;
+};
+
+void print_orders(const char* what, const OrderFigures& f) {
+    std::printf(
+        "%-12s frames %5zu  passes/plain per frame: median %5.3f  p90 %5.3f  max %5.3f  "
+        "above 1.05: %3zu   CPU ms median: plain %7.2f  passes %7.2f\n",
+        what, f.ratio.size(), quantile(f.ratio, 0.5), quantile(f.ratio, 0.9),
+        quantile(f.ratio, 1.0),
+        static_cast<size_t>(
+            std::count_if(f.ratio.begin(), f.ratio.end(), [](double r) { return r > 1.05; })),
+        quantile(f.plain_ms, 0.5), quantile(f.passes_ms, 0.5));
+}
+
+// The room the player is in, by the sector the physics found.
+const char* room_of(int32_t sector) {
+    static const char* const names[] = {"courtyard", "stairway", "hall",
+                                        "corridor",  "crypt",    "chamber"};
+    return sector >= 0 && sector < 6 ? names[sector] : "elsewhere";
+}
+
+// Each frame of the walk, once played (and the texture thread done, whose
+// decoding would count), drawn again both ways, the two alternating which
+// comes first; the second drawing of a frame sees the fog the first set, the
+// work is the same.
+void bench_orders(const fs::path& dir, const fs::path& record) {
+    const InputRecord input = read_input_record(record.string());
+    LevelRun run(dir.string(), kFullWidth, kFullHeight, input);
+    TORender& orender = *run.form().orender();
+    std::vector<std::pair<std::string, OrderFigures>> rooms;
+    OrderFigures all;
+    size_t depth_frames = 0, moved = 0;
+    const auto draw = [&](bool plain) {
+        orender.plain_order = plain;
+        const double t = cpu_ms();
+        orender.Draw();
+        run.platform().swap_buffers();
+        return cpu_ms() - t;
+    };
+    for (int64_t f = 0; f < input.frames(); ++f) {
+        if (!run.run_frame()) break;
+        run.run_pending_calls();
+        run.wait_for_texture_thread();
+        double plain = 0, passes = 0;
+        if (f % 2 == 0) {
+            plain = draw(true);
+            passes = draw(false);
+        } else {
+            passes = draw(false);
+            if (orender.depth_passes() > 0) ++depth_frames;
+            moved += orender.moved();
+            plain = draw(true);
+        }
+        if (f % 2 == 0) {
+            if (orender.depth_passes() > 0) ++depth_frames;
+            moved += orender.moved();
+        }
+        const std::string room = room_of(run.form().world().current_sector);
+        if (rooms.empty() || rooms.back().first != room) rooms.emplace_back(room, OrderFigures{});
+        for (OrderFigures* o : {&rooms.back().second, &all}) {
+            o->plain_ms.push_back(plain);
+            o->passes_ms.push_back(passes);
+            o->ratio.push_back(passes / plain);
+        }
+    }
+    std::printf("the demo along a walk through every room at %d x %d, %s rasterizer threads\n",
+                kFullWidth, kFullHeight, std::getenv("LP_NUM_THREADS"));
+    for (const auto& [room, figures] : rooms) print_orders(room.c_str(), figures);
+    print_orders("all", all);
+    std::printf(
+        "frames drawn with a depth pass: %zu of %zu; objects drawn out of index order: "
+        "%.1f a frame\n",
+        depth_frames, all.ratio.size(),
+        static_cast<double>(moved) / static_cast<double>(std::max<size_t>(all.ratio.size(), 1)));
+}
+
 }  // namespace
 }  // namespace umo
 
 int main(int argc, char** argv) {
     using namespace umo;
+    setenv("LP_NUM_THREADS", "2", 0);
     if (argc == 3 && std::strcmp(argv[1], "--write") == 0) {
         write_levels(argv[2]);
         return 0;
     }
     const test::TempDir temp("umo-draw-culling-bench");
     write_levels(temp.path());
+    if (argc == 2 && std::strcmp(argv[1], "--orders") == 0) {
+        bench_orders(temp.path() / "demo", temp.path() / "rooms.rec");
+        return 0;
+    }
     std::printf("at %d x %d, %d frames a trial, %d trials of each way\n", kWidth, kHeight,
                 kTrialFrames, kTrials);
     const fs::path walk = temp.path() / "walk.rec";
@@ -303,5 +414,6 @@ int main(int argc, char** argv) {
         std::printf("  culled draw along the walk %.1f-%.1fx the demo's\n", w.lo / demo_walk.hi,
                     w.hi / demo_walk.lo);
     }
+    bench_orders(temp.path() / "demo", temp.path() / "rooms.rec");
     return 0;
 }

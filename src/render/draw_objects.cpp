@@ -1,82 +1,178 @@
 #include <GL/gl.h>
-#include <initializer_list>
 
-#include <array>
 #include <optional>
 
+#include "platform/platform.h"
 #include "render/orender.h"
+#include "render/texture_opacity.h"
 #include "scene/world.h"
 
 namespace umo {
 
 namespace {
 
-// Every object's drawing starts by setting its own state, so leaving one out
-// changes no pixel, except for what it would have left current: the last
-// normal and texture coordinate it sends (a following lit object that sends no
-// normal is lit with the one before it) and blending switched off with its
-// blend function. Those are put back before the next object drawn.
-class LeftOver {
-  public:
-    void note(const DrawnShape* s) {
-        if (s == nullptr) return;  // an invisible object sends nothing
-        blend_ = true;
-        if (s->leaves_normal) {
-            normal_ = true;
-            n_ = s->normal;
-        }
-        if (s->has_faces) {
-            texcoord_ = true;
-            st_ = s->texcoord;
-        }
+bool inputs_opaque(const ListInputs& in) {
+    for (size_t k = 0; k < in.slots.size(); ++k) {
+        if (in.slots[k] && !texture_known_opaque(in.names[k])) return false;
     }
-
-    void put_back() {
-        if (normal_) glNormal3f(n_[0], n_[1], n_[2]);
-        if (texcoord_) {
-            for (const GLenum unit :
-                 std::initializer_list<GLenum>{GL_TEXTURE1, GL_TEXTURE2, GL_TEXTURE3}) {
-                glMultiTexCoord2f(unit, st_[0], st_[1]);
-            }
-        }
-        if (blend_) {
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDisable(GL_BLEND);
-        }
-        *this = LeftOver();
-    }
-
-  private:
-    bool blend_ = false, normal_ = false, texcoord_ = false;
-    std::array<float, 3> n_{};
-    std::array<float, 2> st_{};
-};
+    return true;
+}
 
 }  // namespace
 
 void TORender::draw_objects() {
-    const size_t n = world_.objekte.size();
     left_out_ = 0;
-    if (n < 2) return;
+    depth_passes_ = 0;
+    if (world_.objekte.size() < 2) return;
     std::optional<ViewFrustum> frustum;
     if (view_culling) {
         frustum.emplace(view_frustum());
         culling_.begin_frame(world_, *frustum, view_scale());
     }
+    gather_objects();
+    if (view_culling) culling_.end_frame(world_);
+    if (plain_order) {
+        for (Drawn& d : drawn_) {
+            d.left.put_back();
+            ob = d.obj;
+            draw_object(*ob);
+        }
+    } else {
+        draw_in_passes();
+    }
+}
+
+void TORender::gather_objects() {
+    const size_t n = world_.objekte.size();
+    drawn_.clear();
     LeftOver left;
     for (size_t i = 1; i < n; ++i) {
-        ob = world_.objekte[i].get();
+        TObjekt* o = world_.objekte[i].get();
         // The last object is always drawn: its state stays in force for the
         // lines and the HUD.
-        if (view_culling && i + 1 < n && culling_.hidden(i, *ob)) {
+        if (view_culling && i + 1 < n && culling_.hidden(i, *o)) {
             left.note(culling_.left_out());
             ++left_out_;
             continue;
         }
-        left.put_back();
-        draw_object(*ob);
+        drawn_.push_back(Drawn{o, left, !plain_order && known_opaque(*o)});
+        left = LeftOver();
     }
-    if (view_culling) culling_.end_frame(world_);
+}
+
+bool TORender::known_opaque(const TObjekt& o) const {
+    if (!o.visible) return true;  // sends nothing but its state
+    if (!o.listed) return inputs_opaque(list_inputs(world_, o));
+    return list_triangles_.triangles_of(o) != 0 && inputs_opaque(list_triangles_.inputs_of(o));
+}
+
+// Runs of opaque objects between the others keep their place; within a run
+// each fragment's fate depends only on the nearest depth among the run's and
+// what lay before, and among equal depths on which comes last. So a run may
+// be drawn into the depth buffer first, which then lets through exactly the
+// fragments that stay, and its objects may change places where no two
+// fragments of the two can tie. The others blend with what lies behind them
+// and stay where they are, with everything drawn before them done.
+void TORender::draw_in_passes() {
+    const bool alpha_test = glIsEnabled(GL_ALPHA_TEST) == GL_TRUE;
+    depth_choice_.begin_frame(static_cast<double>(platform_.screen_width()) *
+                              static_cast<double>(platform_.screen_height()));
+    const bool depth_pass = depth_choice_.wanted();
+    begin_ordering();
+    moved_ = 0;
+    size_t s = 0;
+    while (s < drawn_.size()) {
+        if (!drawn_[s].opaque) {
+            drawn_[s].left.put_back();
+            ob = drawn_[s].obj;
+            draw_object(*ob);
+            ++s;
+            continue;
+        }
+        size_t e = s;
+        while (e < drawn_.size() && drawn_[e].opaque) ++e;
+        if (alpha_test) glDisable(GL_ALPHA_TEST);
+        draw_run(s, e, depth_pass && e - s > 1);
+        if (alpha_test) glEnable(GL_ALPHA_TEST);
+        s = e;
+    }
+}
+
+void TORender::draw_run(size_t first, size_t end, bool depth_pass) {
+    moved_ += order_run(first, end);
+    if (depth_pass) {
+        depth_choice_.begin_count(DepthPassChoice::Kind::depth);
+        draw_depth(order_);
+        depth_choice_.end_count();
+        ++depth_passes_;
+    }
+    depth_choice_.begin_count(DepthPassChoice::Kind::colour);
+    size_t fix = 0;
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const size_t k = order_[i];
+        drawn_[k].left.put_back();
+        ob = drawn_[k].obj;
+        draw_opaque(*ob);
+        if (fix < fixups_.size() && fixups_[fix].first == i) fixups_[fix++].second.put_back();
+    }
+    depth_choice_.end_count();
+}
+
+// Fills order_ with drawn_[first, end) in the order to draw them, and says
+// how many changed place. An object lit without sending normals takes the
+// one sent before it, so it keeps its place, and so does the frame's last
+// object; after the objects between two such, drawn in another order, what
+// they would have left in their own is put back (fixups_).
+size_t TORender::order_run(size_t first, size_t end) {
+    order_.clear();
+    if (placed_.size() < drawn_.size()) placed_.resize(drawn_.size());
+    if (shapes_.size() < drawn_.size()) shapes_.resize(drawn_.size());
+    for (size_t k = first; k < end; ++k) {
+        const TObjekt& o = *drawn_[k].obj;
+        if (!o.visible) {
+            shapes_[k] = DrawnShape();
+            placed_[k] = Placement();
+            continue;
+        }
+        const bool listed = o.listed;
+        shapes_[k] = listed ? list_triangles_.shape_of(o) : measure_shape(o);
+        const Box inner = listed ? list_triangles_.inner_of(o) : Box{};
+        placed_[k] = nearer_first_.place(chain_matrix(chain_.walk(world_, o)), shapes_[k], inner);
+    }
+    auto pinned = [&](size_t k) {
+        const TObjekt& o = *drawn_[k].obj;
+        const bool light =
+            o.listed ? list_triangles_.inputs_of(o).light : static_cast<bool>(o.light);
+        const DrawnShape& shape = shapes_[k];
+        return k + 1 == drawn_.size() ||
+               (o.visible && shape.has_faces && light && !shape.leaves_normal);
+    };
+    fixups_.clear();
+    size_t moved = 0;
+    std::vector<size_t> part;
+    for (size_t k = first; k < end;) {
+        part.clear();
+        while (k < end && !pinned(k)) part.push_back(k++);
+        nearer_first_.sink(part, placed_);
+        size_t part_moved = 0;
+        for (size_t i = 0; i < part.size(); ++i) {
+            if (part[i] != k - part.size() + i) ++part_moved;
+        }
+        order_.insert(order_.end(), part.begin(), part.end());
+        if (part_moved > 0) {
+            LeftOver left;
+            for (size_t j = k - part.size(); j < k; ++j) {
+                left.then(drawn_[j].left);
+                LeftOver own;
+                if (drawn_[j].obj->visible) own.note(&shapes_[j]);
+                left.then(own);
+            }
+            fixups_.emplace_back(order_.size() - 1, left);
+        }
+        moved += part_moved;
+        if (k < end) order_.push_back(k++);
+    }
+    return moved;
 }
 
 void TORender::draw_object(TObjekt& o) {
@@ -95,6 +191,59 @@ void TORender::draw_object(TObjekt& o) {
         vollRender();
     }
     glPopMatrix();
+}
+
+// As draw_object, with blending off: every fragment's alpha is exactly 1, so
+// blending would give the fragment's own colour, and the alpha test passes.
+void TORender::draw_opaque(TObjekt& o) {
+    glPushMatrix();
+    reset_texture_units();
+    apply_object_transform(o);
+    if (o.culling) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+    }
+    glColor3f(1, 1, 1);
+    if (o.visible && o.listed) {
+        send_state(list_triangles_.inputs_of(o), false);
+        glCallList(list_triangles_.triangles_of(o));
+    } else if (o.visible) {
+        send_state(list_inputs(world_, o), false);
+        send_faces(o);
+    }
+    glPopMatrix();
+}
+
+// The triangles of the objects drawn_[order] into the depth buffer alone, through
+// the same transforms as their colour; what the pass changes besides the
+// depth is put back (the current normal and texture coordinates, colour
+// writes, blending, the alpha test, fog).
+void TORender::draw_depth(const std::vector<size_t>& order) {
+    glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_FOG_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_FOG);
+    reset_texture_units();
+    for (const size_t k : order) {
+        const TObjekt& o = *drawn_[k].obj;
+        if (!o.visible) continue;
+        glPushMatrix();
+        apply_object_transform(o);
+        if (o.culling) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+        }
+        if (o.listed) {
+            glCallList(list_triangles_.triangles_of(o));
+        } else {
+            send_positions(o);
+        }
+        glPopMatrix();
+    }
+    glPopAttrib();
 }
 
 void TORender::apply_object_transform(const TObjekt& o) {

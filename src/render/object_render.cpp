@@ -11,6 +11,10 @@ void normal(const realo& n) {
     glNormal3f(static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z));
 }
 
+void vertex(const realo& p) {
+    glVertex3f(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+}
+
 // Corners naming a point the object does not have make the face unusable.
 bool corners_valid(const Face& face, size_t point_count) {
     for (const Corner& c : face) {
@@ -29,16 +33,27 @@ void bind_slot(GLenum unit, uint32_t name) {
 
 void TORender::vollRender() {
     if (ob == nullptr) return;
-    const TObjekt& o = *ob;
-    if (o.light) {
+    send_state(list_inputs(world_, *ob), true);
+    send_faces(*ob);
+    glDisable(GL_BLEND);
+}
+
+void TORender::send_state(const ListInputs& in, bool blend) {
+    if (in.light) {
         glEnable(GL_LIGHTING);
     } else {
         glDisable(GL_LIGHTING);
     }
-    glEnable(GL_BLEND);
+    if (blend) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    settexture();
+    bind_slots(in);
+}
 
+void TORender::send_faces(const TObjekt& o) {
     const bool face_normals = o.light && o.flachnormals.size() == o.flache.size();
     const bool point_normals = o.light && !o.solid && o.normals.size() == o.punkte.size();
     for (size_t f = 0; f < o.flache.size(); ++f) {
@@ -54,30 +69,39 @@ void TORender::vollRender() {
             glMultiTexCoord2f(GL_TEXTURE3, s, t);
             const size_t v = static_cast<size_t>(c.point) - 1;
             if (point_normals) normal(o.normals[v]);
-            const realo& p = o.punkte[v];
-            glVertex3f(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+            vertex(o.punkte[v]);
         }
         glEnd();
     }
-    glDisable(GL_BLEND);
+}
+
+void TORender::send_positions(const TObjekt& o) {
+    glBegin(GL_TRIANGLES);
+    for (const Face& face : o.flache) {
+        if (!corners_valid(face, o.punkte.size())) continue;
+        for (const Corner& c : face) vertex(o.punkte[static_cast<size_t>(c.point) - 1]);
+    }
+    glEnd();
 }
 
 void TORender::settexture() {
     if (ob == nullptr) return;
     // A texture index outside texturen leaves the object untextured.
-    const TTexture* t = world_.texture_at(ob->texture);
-    if (t == nullptr) return;
-    if (t->def) bind_slot(GL_TEXTURE1, t->tex[0]);
-    if (t->spec) {
-        bind_slot(GL_TEXTURE2, t->tex[1]);
+    bind_slots(list_inputs(world_, *ob));
+}
+
+void TORender::bind_slots(const ListInputs& in) {
+    if (in.slots[0]) bind_slot(GL_TEXTURE1, in.names[0]);
+    if (in.slots[1]) {
+        bind_slot(GL_TEXTURE2, in.names[1]);
         glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
         glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
         glEnable(GL_TEXTURE_GEN_S);
         glEnable(GL_TEXTURE_GEN_T);
     }
-    if (t->bump) {
+    if (in.slots[2]) {
         // Unit 3 keeps GL's initial generation mode.
-        bind_slot(GL_TEXTURE3, t->tex[2]);
+        bind_slot(GL_TEXTURE3, in.names[2]);
         glEnable(GL_TEXTURE_GEN_S);
         glEnable(GL_TEXTURE_GEN_T);
     }

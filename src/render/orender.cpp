@@ -78,6 +78,21 @@ ViewFrustum TORender::view_frustum() const {
     return ViewFrustum(view);
 }
 
+void TORender::begin_ordering() {
+    std::array<double, 3> eye{}, ahead{0, 0, -1};
+    if (!world_.objekte.empty()) {
+        const TObjekt& player = *world_.objekte[0];
+        const Matrix4 turn = rotation(static_cast<float>(-player.pos[5]), 2) *
+                             rotation(static_cast<float>(-player.pos[3]), 0) *
+                             rotation(static_cast<float>(-player.pos[4]), 1);
+        // The view looks along -z of the eye: the third row of the turn.
+        ahead = {-turn.at(2, 0), -turn.at(2, 1), -turn.at(2, 2)};
+        eye = {static_cast<float>(player.pos[0]), static_cast<float>(player.pos[1]),
+               static_cast<float>(player.pos[2])};
+    }
+    nearer_first_.begin_frame(eye, ahead, kFieldOfView, aspect(), kNearPlane, kFarPlane);
+}
+
 double TORender::view_scale() const {
     if (world_.objekte.empty()) return 0;
     const TObjekt& player = *world_.objekte[0];

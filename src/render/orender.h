@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "render/draw_passes.h"
+#include "render/left_over.h"
+#include "render/list_inputs.h"
+#include "render/nearer_first.h"
 #include "render/parent_chain.h"
 #include "render/view_culling.h"
 
@@ -52,6 +56,17 @@ class TORender {
     bool view_culling = true;
     // How many objects the last frame left out.
     size_t left_out() const { return left_out_; }
+    // Draws every object in its own state in index order, as the plain loop
+    // does. Otherwise objects known to be opaque are drawn without blending
+    // and the alpha test, and where it pays the runs of them between other
+    // objects first into the depth buffer alone; the pictures are the same.
+    bool plain_order = false;
+    // How many runs of opaque objects the last frame drew into the depth
+    // buffer first.
+    size_t depth_passes() const { return depth_passes_; }
+    // How many objects the last frame drew before objects that come before
+    // them in index order.
+    size_t moved() const { return moved_; }
 
     // One frame into the back buffer; the caller swaps.
     void Draw();
@@ -64,9 +79,19 @@ class TORender {
     void vollRender();
     // Enables and binds the texture slots of ob's texture set.
     void settexture();
+    // vollRender's two halves: the lighting switch, blending (on, or off for
+    // an object known to be opaque) and the texture slots in; then the faces.
+    void send_state(const ListInputs& in, bool blend);
+    void send_faces(const TObjekt& o);
     // Told by whoever compiles o's display list, right after, so that the
-    // frame knows where the list's triangles lie.
-    void list_compiled(const TObjekt& o) { culling_.list_compiled(o); }
+    // frame knows where the list's triangles lie and which list holds them
+    // alone (0: none does).
+    void list_compiled(const TObjekt& o, uint32_t triangles) {
+        culling_.list_compiled(o);
+        list_triangles_.compiled(o, triangles, list_inputs(world_, o));
+    }
+    uint32_t triangles_of(const TObjekt& o) const { return list_triangles_.triangles_of(o); }
+    const World& world() const { return world_; }
 
     void Licht();
     void checkfog();
@@ -77,9 +102,27 @@ class TORender {
     void draw_text(int32_t x, int32_t y, const std::string& text);
 
   private:
+    // An object the frame draws, and what objects left out before it would
+    // have left current.
+    struct Drawn {
+        TObjekt* obj = nullptr;
+        LeftOver left;
+        bool opaque = false;
+    };
+
     void reset_texture_units();
+    void bind_slots(const ListInputs& in);
+    void send_positions(const TObjekt& o);
     void draw_objects();
+    void gather_objects();
+    void draw_in_passes();
+    bool known_opaque(const TObjekt& o) const;
     void draw_object(TObjekt& o);
+    void draw_opaque(TObjekt& o);
+    void draw_depth(const std::vector<size_t>& order);
+    void draw_run(size_t first, size_t end, bool depth_pass);
+    size_t order_run(size_t first, size_t end);
+    void begin_ordering();
     double aspect() const;
     ViewFrustum view_frustum() const;
     double view_scale() const;
@@ -91,6 +134,16 @@ class TORender {
     ParentChain chain_;  // for apply_object_transform
     ViewCulling culling_;
     size_t left_out_ = 0;
+    ListTriangles list_triangles_;
+    DepthPassChoice depth_choice_;
+    std::vector<Drawn> drawn_;
+    size_t depth_passes_ = 0;
+    NearerFirst nearer_first_;
+    std::vector<Placement> placed_;   // by place in drawn_
+    std::vector<DrawnShape> shapes_;  // by place in drawn_
+    std::vector<size_t> order_;
+    std::vector<std::pair<size_t, LeftOver>> fixups_;  // after order_[first]: put back
+    size_t moved_ = 0;
 };
 
 }  // namespace umo

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "render/image/image_file.h"
 #include "render/image/material_file.h"
+#include "render/texture_opacity.h"
 
 namespace umo {
 
@@ -22,6 +23,7 @@ uint32_t create_texture(int32_t width, int32_t height, uint32_t gl_format, const
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<uint16_t>(width),
                  static_cast<uint16_t>(height), 0, gl_format, GL_UNSIGNED_BYTE, pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    note_texture_upload(name, pixels_opaque(width, height, gl_format, pixels));
     return name;
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/form2.h"
+#include "demo/demo_walk.h"
 #include "platform/input_record.h"
 #include "render/orender.h"
 #include "tools/frame_capture.h"
@@ -58,11 +59,13 @@ void PrintTo(const Room& room, std::ostream* os) {
     *os << room.name;
 }
 
-Picture shot(const std::string& name, const Place& p, bool culling) {
-    const std::string png = scratch_dir() + "/" + name + (culling ? "-culled" : "-all") + ".png";
+Picture shot(const std::string& name, const Place& p, bool culling, bool plain = false) {
+    const std::string png = scratch_dir() + "/" + name + (culling ? "-culled" : "-all") +
+                            (plain ? "-plain" : "") + ".png";
     ToolArgs args = {"shot", demo_game_dir(), png,  "--size", "320x180", "--frames",
                      "3",    "--at",          p.at, "--look", p.look};
     if (!culling) args.push_back("--no-culling");
+    if (plain) args.push_back("--plain-order");
     const test::ToolRun r = run_tool(args);
     EXPECT_EQ(r.status, 0) << r.err;
     return read_png(png);
@@ -83,6 +86,23 @@ TEST_P(CulledShots, ArePixelForPixelThoseOfEveryObjectDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, CulledShots, ::testing::ValuesIn(kRooms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class OrderedShots : public ::testing::TestWithParam<Room> {};
+
+TEST_P(OrderedShots, ArePixelForPixelThoseOfThePlainOrder) {
+    const Room& room = GetParam();
+    for (int i = 0; i < 4; ++i) {
+        const Place& p = room.places[i];
+        const std::string name = std::string(room.name) + "-" + std::to_string(i);
+        const Picture plain = shot(name, p, false, true);
+        const Picture passes = shot(name, p, true);
+        ASSERT_EQ(plain.rgb.size(), 320u * 180u * 3u) << name;
+        EXPECT_TRUE(plain.rgb == passes.rgb) << name << " at " << p.at << " looking " << p.look;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, OrderedShots, ::testing::ValuesIn(kRooms),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A walk from the start along the route with W and Shift held, turning left
@@ -107,6 +127,7 @@ std::string write_walk(int frames) {
 struct Walk {
     std::vector<uint64_t> hashes;  // of every frame's pixels
     size_t left_out = 0;           // objects, over all frames
+    size_t depth_pass_frames = 0;
     std::array<double, 3> end{};
 };
 
@@ -116,13 +137,16 @@ uint64_t fnv1a(const std::vector<uint8_t>& bytes) {
     return h;
 }
 
-Walk replay(const std::string& record, int frames, bool culling) {
-    LevelRun run(demo_game_dir(), 160, 90, read_input_record(record));
+Walk replay(const std::string& record, int frames, bool culling, bool plain = false) {
+    const InputRecord input = read_input_record(record);
+    LevelRun run(demo_game_dir(), input.width, input.height, input);
     run.form().orender()->view_culling = culling;
+    run.form().orender()->plain_order = plain;
     Walk w;
     run.platform().before_swap = [&] {
-        w.hashes.push_back(fnv1a(read_back_buffer_rgb(160, 90)));
+        w.hashes.push_back(fnv1a(read_back_buffer_rgb(input.width, input.height)));
         w.left_out += run.form().orender()->left_out();
+        if (run.form().orender()->depth_passes() > 0) ++w.depth_pass_frames;
     };
     for (int f = 0; f < frames && run.run_frame(); ++f) {
         run.run_pending_calls();
@@ -150,6 +174,33 @@ TEST(CulledWalk, EveryFrameOfARecordedWalkIsTheSameWithAndWithoutCulling) {
     EXPECT_LT(all.end[0], 0) << all.end[0] << " " << all.end[2];
     EXPECT_EQ(all.left_out, 0u);
     EXPECT_GT(culled.left_out, static_cast<size_t>(frames) * 50);
+}
+
+// Every room, looked round in each (1 710 frames): the plain order against
+// opaque objects unblended and the depth pass where it pays.
+TEST(OrderedWalk, EveryFrameOfAWalkThroughEveryRoomIsTheSameInThePlainOrder) {
+    const std::string record = scratch_dir() + "/rooms-walk.rec";
+    {
+        std::ofstream out(record);
+        out << demo::demo_walk_record(320, 180);
+    }
+    const int frames = static_cast<int>(read_input_record(record).frames());
+    const Walk plain = replay(record, frames, true, true);
+    const Walk passes = replay(record, frames, true);
+    ASSERT_EQ(plain.hashes.size(), static_cast<size_t>(frames));
+    ASSERT_EQ(passes.hashes.size(), plain.hashes.size());
+    size_t differ = 0;
+    for (size_t f = 0; f < plain.hashes.size(); ++f) {
+        if (plain.hashes[f] != passes.hashes[f] && ++differ <= 10) ADD_FAILURE() << "frame " << f;
+    }
+    EXPECT_EQ(differ, 0u);
+    EXPECT_EQ(plain.end, passes.end);
+    // The walk reached the chamber, and the depth pass was drawn on the way
+    // (and not everywhere: the choice was made both ways).
+    EXPECT_LT(plain.end[0], -60) << plain.end[0] << " " << plain.end[2];
+    EXPECT_EQ(plain.depth_pass_frames, 0u);
+    EXPECT_GT(passes.depth_pass_frames, static_cast<size_t>(frames) / 10);
+    EXPECT_LT(passes.depth_pass_frames, static_cast<size_t>(frames));
 }
 
 }  // namespace umo

@@ -128,6 +128,10 @@ const Command kCommands[] = {
           "max), steps (mean ms per frame of each step), player ([x, y, z]),\n"
           "life, ammo, magazine, renderer (name: GL_RENDERER, threads: the\n"
           "software rasterizer's drawing threads)"},
+         {"--plain-order", nullptr,
+          "draw every object in its own state in index order, without the\n"
+          "depth pass and without switching blending off for opaque objects\n"
+          "(the pictures are the same)"},
      },
      command_timedemo},
     {"shot",
@@ -149,6 +153,10 @@ const Command kCommands[] = {
           "of the recording"},
          {"--no-culling", nullptr,
           "draw every object, also those that cannot reach the screen\n"
+          "(the picture is the same)"},
+         {"--plain-order", nullptr,
+          "draw every object in its own state in index order, without the\n"
+          "depth pass and without switching blending off for opaque objects\n"
           "(the picture is the same)"},
      },
      command_shot},

@@ -51,6 +51,7 @@ int command_shot(const ToolOptions& o, std::ostream& out, std::ostream& err) {
     run.print_messages(err);
     run.form().orender()->view_culling = !o.has("--no-culling");
     if (at) place_player(run.player(), {(*at)[0], (*at)[1], (*at)[2]});
+    run.form().orender()->plain_order = o.has("--plain-order");
     if (look) turn_player(run.player(), *run.form().mouse_look(), *look);
 
     std::vector<uint8_t> picture;

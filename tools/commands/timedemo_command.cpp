@@ -7,6 +7,7 @@
 #include "app/checkpoint.h"
 #include "commands/commands.h"
 #include "core/error.h"
+#include "render/orender.h"
 #include "scene/objekt.h"
 #include "scene/world.h"
 #include "tools/level_run.h"
@@ -171,6 +172,7 @@ int command_timedemo(const ToolOptions& o, std::ostream& out, std::ostream& err)
     }
     LevelRun run(o.positional()[0], p.size[0], p.size[1], p.input);
     run.print_messages(err);
+    run.form().orender()->plain_order = o.has("--plain-order");
     CheckpointCheck check(p.input.checkpoints);
     std::string left;
     const Figures f = play(run, p.frames, err, o.has("--check") ? &check : nullptr, left);
