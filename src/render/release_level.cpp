@@ -26,9 +26,13 @@ void release_level_gl(World& world, TORender& orender) {
     const std::vector<GLuint> names(textures.begin(), textures.end());
     if (!names.empty()) glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
 
+    // A compiled object's list is followed by the one of its triangles alone.
     std::unordered_set<uint32_t> lists;
     for (const auto& o : world.objekte) {
-        if (o->list != 0) lists.insert(o->list);
+        if (o->list != 0) {
+            lists.insert(o->list);
+            if (orender.triangles_of(*o) != 0) lists.insert(orender.triangles_of(*o));
+        }
         o->list = 0;
     }
     for (const uint32_t list : lists) glDeleteLists(list, 1);

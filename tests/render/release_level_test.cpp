@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fake_platform.h"
+#include "render/display_list.h"
 #include "render/orender.h"
 #include "render/release_level.h"
 #include "scene/world.h"
@@ -44,6 +45,14 @@ TEST(ReleaseLevel, DeletesEveryTextureAndListTheLevelHolds) {
     const uint32_t list = new_list();
     world.add_objekt().list = list;
     world.add_objekt();
+    // A compiled list, and the list of its triangles that it calls.
+    TObjekt& quad = world.add_objekt();
+    quad.punkte = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
+    quad.flache.push_back({Corner{1, 0, 0}, Corner{2, 1000, 0}, Corner{3, 1000, 1000}});
+    compile_display_list(orender, quad);
+    const uint32_t compiled = quad.list;
+    const uint32_t triangles = orender.triangles_of(quad);
+    ASSERT_TRUE(glIsList(compiled) && glIsList(triangles));
     const uint32_t other_texture = new_texture();
     const uint32_t other_list = new_list();
 
@@ -52,6 +61,8 @@ TEST(ReleaseLevel, DeletesEveryTextureAndListTheLevelHolds) {
         EXPECT_FALSE(glIsTexture(name)) << name;
     }
     EXPECT_FALSE(glIsList(list));
+    EXPECT_FALSE(glIsList(compiled));
+    EXPECT_FALSE(glIsList(triangles));
     EXPECT_TRUE(glIsTexture(other_texture));
     EXPECT_TRUE(glIsList(other_list));
     for (const auto& set : world.texturen) EXPECT_EQ(set->tex, (std::array<uint32_t, 3>{}));
