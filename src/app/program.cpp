@@ -8,6 +8,7 @@
 #include "app/form2.h"
 #include "app/runtime_args.h"
 #include "core/paths.h"
+#include "core/version.h"
 #include "platform/recording_platform.h"
 #include "platform/sdl_platform.h"
 
@@ -17,6 +18,10 @@ int run_program(const std::vector<std::string>& args) {
     const RuntimeArgs start = parse_runtime_args(args, program_directory());
     if (start.help) {
         std::cout << kRuntimeUsage;
+        return 0;
+    }
+    if (start.version) {
+        std::cout << "umo-runtime " << kVersion << "\n";
         return 0;
     }
     if (!start.problem.empty()) {

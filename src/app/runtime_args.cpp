@@ -17,8 +17,9 @@ RuntimeArgs parse_runtime_args(const std::vector<std::string>& args,
     RuntimeArgs r;
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") r.help = true;
+        if (a == "--version") r.version = true;
     }
-    if (r.help) return r;
+    if (r.help || r.version) return r;
     if (args.size() > 1) {
         r.problem = "one game directory at most";
         return r;

@@ -13,6 +13,7 @@ struct RuntimeArgs {
     // Absolute: the loaders join stored paths to it, and so does the texture thread.
     std::string game_dir;
     bool help = false;
+    bool version = false;
     std::string problem;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/version.h"
 #include "tool_fixture.h"
 
 namespace umo::tooltest {
@@ -62,6 +63,13 @@ TEST(Help, AnUnknownCommandOrOptionGetsOneLine) {
         EXPECT_EQ(r.out, "");
     }
     EXPECT_FALSE(fs::exists("-o"));
+}
+
+TEST(Help, VersionNamesTheToolAndItsVersion) {
+    const ToolResult r = tool({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string("umo-tool ") + kVersion + "\n");
+    EXPECT_TRUE(r.err.empty());
 }
 
 }  // namespace umo::tooltest

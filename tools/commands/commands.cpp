@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "core/version.h"
+
 namespace umo {
 
 namespace {
@@ -47,6 +49,7 @@ const Command kCommands[] = {
 void print_usage(std::ostream& err) {
     err << "usage: umo-tool COMMAND ARGS (umo-tool COMMAND --help for one command)\n";
     for (const auto& c : kCommands) err << "  umo-tool " << c.usage << "\n";
+    err << "  umo-tool --version  print the version\n";
 }
 
 }  // namespace
@@ -67,6 +70,10 @@ int tool_main(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         print_usage(args.empty() ? err : out);
         return args.empty() ? 2 : 0;
+    }
+    if (args[0] == "--version") {
+        out << "umo-tool " << kVersion << "\n";
+        return 0;
     }
     for (const auto& c : kCommands) {
         if (args[0] != c.name) continue;
