@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program, the tests, the fuzz
-# targets and the package's checks need. Prints nothing and does nothing when all of them are there.
+# targets and the package's checks need. Prints nothing and does nothing when
+# all of them are there.
 set -euo pipefail
 
 packages=(
