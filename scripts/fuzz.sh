@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang into build-fuzz/ and runs each for
+# Builds the fuzz targets (and nothing else) with clang into build-fuzz/ and runs each for
 # SECONDS (default 60), JOBS at a time (default: the number of cores). Prints
 # per target the executions, executions per second, coverage (edges and
 # features), inputs added to the corpus and findings; fails when a target
@@ -23,7 +23,7 @@ if command -v ccache >/dev/null; then
 fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUMO_FUZZ=ON \
     -DCMAKE_CXX_COMPILER="$cxx" "${launcher[@]}" >/dev/null
-cmake --build "$build" -j"$jobs" >/dev/null
+cmake --build "$build" -j"$jobs" --target fuzz_targets >/dev/null
 
 # The record readers share one dictionary; a material file holds a JPEG.
 dict_of() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program, the tests and the fuzz
-# targets need. Prints nothing and does nothing when all of them are there.
+# Installs the Debian packages the build, the program, the tests, the fuzz
+# targets and the package's checks need. Prints nothing and does nothing when
+# all of them are there.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   libgtest-dev googletest ninja-build
   clang-14 clang-format-14 clang-tidy-14
   xvfb xauth xdotool x11-utils imagemagick xfonts-base
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

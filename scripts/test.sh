@@ -10,14 +10,17 @@
 #               UndefinedBehaviorSanitizer, then the streaming and main-thread
 #               queue tests (where threads meet) with ThreadSanitizer
 #   e2e         the real program under Xvfb on the demo level, two at a time
-#   fuzz        every reader for FUZZ_SECONDS each (default 20) with clang
+#   fuzz        every reader for FUZZ_SECONDS each (default 20, 10 on fewer
+#               than 4 cores) with clang
+#   package     the Debian package of build/, checked, installed, run and
+#               removed (scripts/package.sh, scripts/check_package.sh)
 # STAGES="build unit" runs only those (a stage uses the builds earlier stages
 # made). JOBS cores (default all).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
 export JOBS="$jobs"
-stages="${STAGES:-layers build tidy unit sanitizers e2e fuzz}"
+stages="${STAGES:-layers build tidy unit sanitizers e2e fuzz package}"
 
 stage_layers() {
   bash "$root/scripts/check_layers.sh"
@@ -26,7 +29,10 @@ stage_layers() {
 }
 
 stage_build() {
-  bash "$root/scripts/build.sh" "$root/build" -DUMO_WERROR=ON
+  # Line tables are all the debug information CI's failures need, and full
+  # debug information takes a third of the build's time.
+  bash "$root/scripts/build.sh" "$root/build" -DUMO_WERROR=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 }
 
 stage_tidy() {
@@ -39,8 +45,9 @@ stage_unit() {
 
 stage_sanitizers() {
   # The sanitized builds may warn where the sanitizers change what the
-  # optimiser sees, so warnings do not fail them.
-  bash "$root/scripts/build.sh" "$root/build-asan" -DUMO_SANITIZE=ON -DUMO_BENCHMARKS=OFF
+  # optimiser sees, so warnings do not fail them. Only the test programs.
+  TARGETS=unit_tests bash "$root/scripts/build.sh" "$root/build-asan" -DUMO_SANITIZE=ON \
+    -DUMO_BENCHMARKS=OFF
   # The GL driver keeps allocations until exit, so leak detection stays off.
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -LE e2e
@@ -49,7 +56,11 @@ stage_sanitizers() {
   local t
   for t in test_streaming test_platform; do
     echo "$t under ThreadSanitizer"
-    ALSOFT_DRIVERS=null TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+    # The GL driver is not instrumented, so ThreadSanitizer cannot see its
+    # locks and reports races between its rasteriser threads and the thread
+    # that draws; with LP_NUM_THREADS=0 it rasterises on the drawing thread,
+    # and every thread left is the project's own.
+    LP_NUM_THREADS=0 ALSOFT_DRIVERS=null TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
       "$root/build-tsan/tests/$t" --gtest_brief=1
   done
 }
@@ -61,7 +72,15 @@ stage_e2e() {
 }
 
 stage_fuzz() {
-  bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
+  local seconds=20
+  [ "$jobs" -lt 4 ] && seconds=10
+  bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-$seconds}"
+}
+
+stage_package() {
+  local deb
+  deb="$(bash "$root/scripts/package.sh" "$root/build" | tail -1)"
+  bash "$root/scripts/check_package.sh" "$deb"
 }
 
 bash "$root/scripts/install-deps.sh"

@@ -13,6 +13,7 @@
 #include "core/error.h"
 #include "core/memory_reserve.h"
 #include "core/paths.h"
+#include "core/version.h"
 #include "platform/recording_platform.h"
 #include "platform/sdl_platform.h"
 
@@ -52,6 +53,10 @@ int run_program(const std::vector<std::string>& args) {
         parse_runtime_args(args, program_directory(), default_settings_path());
     if (start.help) {
         std::cout << kRuntimeUsage;
+        return 0;
+    }
+    if (start.version) {
+        std::cout << "umo-runtime " << kVersion << "\n";
         return 0;
     }
     if (!start.problem.empty()) {

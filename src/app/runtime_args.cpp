@@ -35,6 +35,7 @@ const char* const kRuntimeUsage =
     "  --hud-scale N          the HUD N times larger\n"
     "  --at X,Y,Z             start with the player's eye at X,Y,Z\n"
     "  --look YAW,PITCH       start looking with these mouse-look angles (PITCH -80..80)\n"
+    "  --version              print the program's version\n"
     "  --watch                load the level again, in place, whenever game.umg,\n"
     "                         textures.ums or messages.txt is replaced (as umo-tool build\n"
     "                         and pack replace them)\n"
@@ -64,7 +65,8 @@ std::string trim(const std::string& t) {
 }
 
 bool is_flag(const std::string& name) {
-    return name == "invert-y" || name == "gamepad" || name == "watch" || name == "help";
+    return name == "invert-y" || name == "gamepad" || name == "watch" || name == "help" ||
+           name == "version";
 }
 
 // A flag in a settings file says true or false.
@@ -272,12 +274,13 @@ RuntimeArgs parse_runtime_args(const std::vector<std::string>& args, const std::
         bool settings_named = false;
         for (const Setting& s : options) {
             if (s.name == "help") r.help = true;
+            if (s.name == "version") r.version = true;
             if (s.name == "settings") {
                 settings = s.value;
                 settings_named = true;
             }
         }
-        if (r.help) return r;
+        if (r.help || r.version) return r;
         if (positional.size() > 1) throw Error("one game directory at most");
         if (!settings.empty() && (settings_named || fs::exists(settings))) {
             for (const Setting& s : read_settings(settings)) apply(s, r.options);

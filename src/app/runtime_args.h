@@ -39,6 +39,7 @@ struct RuntimeArgs {
     std::string game_dir;
     RuntimeOptions options;
     bool help = false;
+    bool version = false;
     std::string problem;
 };
 

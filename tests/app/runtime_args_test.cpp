@@ -207,4 +207,15 @@ TEST(RuntimeArgs, DefaultSettingsFollowTheXdgRule) {
     if (xdg) setenv("XDG_CONFIG_HOME", saved_xdg.c_str(), 1);
 }
 
+// --version is answered before the game directory is looked at, so that it
+// works wherever the program is and whatever follows it.
+TEST(RuntimeArgs, VersionIsAskedForBeforeTheGameDirectory) {
+    const std::vector<std::string> cases[] = {{"--version"}, {"/none", "--version"}};
+    for (const auto& args : cases) {
+        const RuntimeArgs r = parse_runtime_args(args, "/opt/umo");
+        EXPECT_TRUE(r.version) << args[0];
+        EXPECT_EQ(r.problem, "") << args[0];
+    }
+}
+
 }  // namespace umo

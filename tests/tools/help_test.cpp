@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/version.h"
 #include "tool_fixture.h"
 
 namespace umo::tooltest {
@@ -139,6 +140,13 @@ TEST(Help, EveryCommandReadsItsOptionsByItsRow) {
             EXPECT_NE(bare.err.find(name + " wants a value"), std::string::npos) << bare.err;
         }
     }
+}
+
+TEST(Help, VersionNamesTheToolAndItsVersion) {
+    const ToolResult r = tool({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string("umo-tool ") + kVersion + "\n");
+    EXPECT_TRUE(r.err.empty());
 }
 
 }  // namespace umo::tooltest

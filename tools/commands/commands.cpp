@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/memory_reserve.h"
+#include "core/version.h"
 
 namespace umo {
 
@@ -175,6 +176,7 @@ void print_commands(std::ostream& out) {
         }
         out << c.summary << "\n";
     }
+    out << "  umo-tool --version" << std::string(kSynopsisColumn - 9, ' ') << "print the version\n";
 }
 
 }  // namespace
@@ -188,6 +190,10 @@ int tool_main(const ToolArgs& args, std::ostream& out, std::ostream& err) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         print_commands(args.empty() ? err : out);
         return args.empty() ? 2 : 0;
+    }
+    if (args[0] == "--version") {
+        out << "umo-tool " << kVersion << "\n";
+        return 0;
     }
     for (const Command& c : kCommands) {
         if (args[0] == c.name)
