@@ -8,7 +8,22 @@ set(umo_pkg_dir ${CMAKE_SOURCE_DIR}/packaging)
 set(umo_pkg_out ${CMAKE_BINARY_DIR}/packaging)
 
 install(TARGETS umo-runtime umo-tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${umo_pkg_dir}/${umo_app_id}.desktop
+# The demo level, written by the tool at build time, which the menu's entry
+# plays: a player who starts the program from the menu has no level of their
+# own yet.
+set(UMO_DEMO_DIR ${CMAKE_INSTALL_FULL_DATADIR}/umo-runtime/demo)
+set(umo_demo_out ${umo_pkg_out}/demo)
+add_custom_command(OUTPUT ${umo_pkg_out}/demo.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${umo_demo_out}
+  COMMAND $<TARGET_FILE:umo-tool> demo ${umo_demo_out} > /dev/null
+  COMMAND ${CMAKE_COMMAND} -E touch ${umo_pkg_out}/demo.stamp
+  DEPENDS umo-tool)
+add_custom_target(umo_packaged_demo DEPENDS ${umo_pkg_out}/demo.stamp)
+install(DIRECTORY ${umo_demo_out}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/umo-runtime/demo
+  OPTIONAL)
+configure_file(${umo_pkg_dir}/${umo_app_id}.desktop.in ${umo_pkg_out}/${umo_app_id}.desktop
+  @ONLY)
+install(FILES ${umo_pkg_out}/${umo_app_id}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${umo_pkg_dir}/${umo_app_id}.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -37,12 +37,17 @@ version="$(dpkg-deb -f "$deb" Version)"
   fail "umo-runtime --version: $(umo-runtime --version)"
 umo-tool demo "$work/demo" >/dev/null
 umo-tool check "$work/demo" >/dev/null
+# The menu's entry plays the demo level the package holds.
+exec_line="$(grep '^Exec=' /usr/share/applications/org.umoruntime.UmoRuntime.desktop)"
+shipped="${exec_line#Exec=umo-runtime }"
+[ "$shipped" = /usr/share/umo-runtime/demo ] || fail "the desktop entry runs: $exec_line"
+umo-tool check "$shipped" >/dev/null || fail "the packaged demo level does not check"
 
 # The runtime's input record names each frame as it begins: once it holds
 # enough of them the level plays. A run that stops or never gets there fails.
 record="$work/run.rec"
 SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null UMO_RECORD="$record" \
-  umo-runtime "$work/demo" >"$work/runtime.out" 2>&1 &
+  umo-runtime "$shipped" >"$work/runtime.out" 2>&1 &
 runtime_pid=$!
 frames=0
 start=$SECONDS

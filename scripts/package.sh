@@ -10,7 +10,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
 shift || true
 
-TARGETS="umo-runtime umo-tool umo_man_pages" bash "$root/scripts/build.sh" "$build" "$@" >&2
+# Installed under /usr, where the desktop entry finds the demo level.
+TARGETS="umo-runtime umo-tool umo_man_pages umo_packaged_demo" \
+  bash "$root/scripts/build.sh" "$build" -DCMAKE_INSTALL_PREFIX=/usr "$@" >&2
 rm -rf "$build/package"
 (cd "$build" && cpack -G DEB >/dev/null)
 ls "$build"/package/umo-runtime_*.deb
