@@ -175,7 +175,9 @@ size_t TORender::order_run(size_t first, size_t end) {
     return moved;
 }
 
-void TORender::draw_object(TObjekt& o) {
+// What every object's drawing begins with: its own matrix, texture units
+// reset, its transform, its face culling and white.
+void TORender::begin_object(const TObjekt& o) {
     glPushMatrix();
     reset_texture_units();
     apply_object_transform(o);
@@ -185,6 +187,10 @@ void TORender::draw_object(TObjekt& o) {
         glEnable(GL_CULL_FACE);
     }
     glColor3f(1, 1, 1);
+}
+
+void TORender::draw_object(TObjekt& o) {
+    begin_object(o);
     if (o.visible && o.listed) {
         glCallList(o.list);
     } else if (o.visible) {
@@ -196,15 +202,7 @@ void TORender::draw_object(TObjekt& o) {
 // As draw_object, with blending off: every fragment's alpha is exactly 1, so
 // blending would give the fragment's own colour, and the alpha test passes.
 void TORender::draw_opaque(TObjekt& o) {
-    glPushMatrix();
-    reset_texture_units();
-    apply_object_transform(o);
-    if (o.culling) {
-        glDisable(GL_CULL_FACE);
-    } else {
-        glEnable(GL_CULL_FACE);
-    }
-    glColor3f(1, 1, 1);
+    begin_object(o);
     if (o.visible && o.listed) {
         send_state(list_triangles_.inputs_of(o), false);
         glCallList(list_triangles_.triangles_of(o));

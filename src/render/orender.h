@@ -117,6 +117,7 @@ class TORender {
     void gather_objects();
     void draw_in_passes();
     bool known_opaque(const TObjekt& o) const;
+    void begin_object(const TObjekt& o);
     void draw_object(TObjekt& o);
     void draw_opaque(TObjekt& o);
     void draw_depth(const std::vector<size_t>& order);
