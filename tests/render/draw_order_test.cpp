@@ -9,6 +9,7 @@
 #include "render/gl_state.h"
 #include "render/orender.h"
 #include "render/texture_loader.h"
+#include "render_fixtures.h"
 #include "scene/world.h"
 #include "support/gl_test_context.h"
 
@@ -111,19 +112,14 @@ class Scene {
     Frame read_frame() const {
         Frame f;
         f.pixels = gl.read_pixels();
-        glGetFloatv(GL_CURRENT_NORMAL, f.normal.data());
-        GLint active = 0;
-        glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
-        for (size_t u = 0; u < 3; ++u) {
-            glActiveTexture(static_cast<GLenum>(GL_TEXTURE1 + u));
-            glGetFloatv(GL_CURRENT_TEXTURE_COORDS, f.texcoords[u].data());
-        }
-        glActiveTexture(static_cast<GLenum>(active));
+        const test::CurrentValues current = test::current_values();
+        f.normal = current.normal;
+        f.texcoords = current.texcoords;
         f.state[0] = glIsEnabled(GL_BLEND);
         glGetIntegerv(GL_BLEND_SRC, &f.state[1]);
         glGetIntegerv(GL_BLEND_DST, &f.state[2]);
         f.state[3] = glIsEnabled(GL_ALPHA_TEST);
-        f.state[4] = active;
+        f.state[4] = current.active_unit;
         f.state[5] = glIsEnabled(GL_LIGHTING);
         f.depth_passes = orender.depth_passes();
         f.moved = orender.moved();

@@ -18,6 +18,20 @@ std::vector<uint8_t> solid_rgba(int32_t w, int32_t h, Rgba colour) {
     return out;
 }
 
+CurrentValues current_values() {
+    CurrentValues v;
+    glGetFloatv(GL_CURRENT_NORMAL, v.normal.data());
+    GLint active = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+    for (size_t u = 0; u < 3; ++u) {
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE1 + u));
+        glGetFloatv(GL_CURRENT_TEXTURE_COORDS, v.texcoords[u].data());
+    }
+    glActiveTexture(static_cast<GLenum>(active));
+    v.active_unit = active;
+    return v;
+}
+
 RenderTest::RenderTest(int32_t w, int32_t h) : gl(w, h), platform(w, h), orender(world, platform) {
     world.add_objekt().name = "Player";
     const std::vector<uint8_t> clear = solid_rgba(1, 1, {0, 0, 0, 0});

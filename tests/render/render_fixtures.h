@@ -21,6 +21,15 @@ using Rgba = std::array<uint8_t, 4>;
 // w x h pixels of one colour, as R, G, B, A bytes.
 std::vector<uint8_t> solid_rgba(int32_t w, int32_t h, Rgba colour);
 
+// The current values a frame's drawing leaves to what is drawn after it: the
+// normal and the texture coordinates of units 1 to 3, and the active unit.
+struct CurrentValues {
+    std::array<float, 4> normal{};
+    std::array<std::array<float, 4>, 3> texcoords{};
+    int32_t active_unit = 0;
+};
+CurrentValues current_values();
+
 // A GL context and a fake platform of the same size (the renderer's window
 // size and clock), a world whose player stands at the origin looking along
 // -z, and the renderer over them, with the fixed GL state set. The HUD fonts

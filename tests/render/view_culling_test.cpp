@@ -11,6 +11,7 @@
 #include "render/gl_state.h"
 #include "render/orender.h"
 #include "render/texture_loader.h"
+#include "render_fixtures.h"
 #include "scene/world.h"
 #include "support/gl_test_context.h"
 
@@ -39,18 +40,13 @@ struct Frame {
 Frame read_frame(const test::GlTestContext& gl, const TORender& orender) {
     Frame f;
     f.pixels = gl.read_pixels();
-    glGetFloatv(GL_CURRENT_NORMAL, f.normal.data());
-    GLint active = 0;
-    glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
-    for (size_t u = 0; u < 3; ++u) {
-        glActiveTexture(static_cast<GLenum>(GL_TEXTURE1 + u));
-        glGetFloatv(GL_CURRENT_TEXTURE_COORDS, f.texcoords[u].data());
-    }
-    glActiveTexture(static_cast<GLenum>(active));
+    const test::CurrentValues current = test::current_values();
+    f.normal = current.normal;
+    f.texcoords = current.texcoords;
     f.blend[0] = glIsEnabled(GL_BLEND);
     glGetIntegerv(GL_BLEND_SRC, &f.blend[1]);
     glGetIntegerv(GL_BLEND_DST, &f.blend[2]);
-    f.blend[3] = active;
+    f.blend[3] = current.active_unit;
     f.left_out = orender.left_out();
     return f;
 }
