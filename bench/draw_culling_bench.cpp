@@ -12,12 +12,13 @@
 //
 // Then the order objects are drawn in: the demo along a walk through every
 // room at 1920 x 1080 (LP_NUM_THREADS rasterizer threads, 2 unless set), each
-// frame played and then drawn twice more, in the plain order and in the
-// runtime's (opaque objects unblended, reordered, the depth pass where it
-// pays), the two alternating which comes first; the CPU time of the process
-// (every thread) from the start of a drawing until the rasterizer has
-// finished it. Figures: the ratio of the two per frame
-// (median, 90th percentile, max) and each way's median, per room and in all.
+// frame played and then drawn three more times each way, in the plain order
+// and in the runtime's (opaque objects unblended, reordered, the depth pass
+// where it pays), the two alternating which comes first; the least CPU time
+// of the process (every thread) of each way from the start of a drawing until
+// the rasterizer has finished it. Figures: the ratio of the two per frame
+// (median, 90th percentile, max) and each way's median, per room and in all,
+// and the frames whose ratio is above 1.05.
 //
 //   bench_draw_culling_bench               plays the levels
 //   bench_draw_culling_bench --write DIR   only writes them into DIR/demo,
@@ -69,6 +70,8 @@ constexpr int kWalkFrames = 600;
 constexpr int kWalks = 2;
 constexpr int32_t kFullWidth = 1920;
 constexpr int32_t kFullHeight = 1080;
+// Each frame of the walk is drawn this many times each way.
+constexpr int kOrderDrawings = 3;
 
 void edit_level(const fs::path& dir, void (*edit)(GameFile&)) {
     Random random(0);
@@ -339,23 +342,25 @@ void bench_orders(const fs::path& dir, const fs::path& record) {
         run.platform().swap_buffers();
         return cpu_ms() - t;
     };
+    std::vector<std::string> above;
     for (int64_t f = 0; f < input.frames(); ++f) {
         if (!run.run_frame()) break;
         run.run_pending_calls();
         run.wait_for_texture_thread();
-        double plain = 0, passes = 0;
-        if (f % 2 == 0) {
-            plain = draw(true);
-            passes = draw(false);
-        } else {
-            passes = draw(false);
-            if (orender.depth_passes() > 0) ++depth_frames;
-            moved += orender.moved();
-            plain = draw(true);
-        }
-        if (f % 2 == 0) {
-            if (orender.depth_passes() > 0) ++depth_frames;
-            moved += orender.moved();
+        // The least of each way's drawings: what load elsewhere on the
+        // machine adds is left out.
+        double plain = 1e300, passes = 1e300;
+        bool depth_pass = false;
+        for (int r = 0; r < kOrderDrawings; ++r) {
+            const bool plain_first = (f + r) % 2 == 0;
+            if (plain_first) plain = std::min(plain, draw(true));
+            passes = std::min(passes, draw(false));
+            if (r == 0) {
+                depth_pass = orender.depth_passes() > 0;
+                if (depth_pass) ++depth_frames;
+                moved += orender.moved();
+            }
+            if (!plain_first) plain = std::min(plain, draw(true));
         }
         const std::string room = room_of(run.form().world().current_sector);
         if (rooms.empty() || rooms.back().first != room) rooms.emplace_back(room, OrderFigures{});
@@ -363,6 +368,14 @@ void bench_orders(const fs::path& dir, const fs::path& record) {
             o->plain_ms.push_back(plain);
             o->passes_ms.push_back(passes);
             o->ratio.push_back(passes / plain);
+        }
+        if (passes > 1.05 * plain) {
+            char line[160];
+            std::snprintf(line, sizeof line,
+                          "  frame %5lld %-10s plain %6.2f ms  passes %6.2f ms%s",
+                          static_cast<long long>(f), room.c_str(), plain, passes,
+                          depth_pass ? "  (depth pass)" : "");
+            above.emplace_back(line);
         }
     }
     std::printf("the demo along a walk through every room at %d x %d, %s rasterizer threads\n",
@@ -374,6 +387,7 @@ void bench_orders(const fs::path& dir, const fs::path& record) {
         "%.1f a frame\n",
         depth_frames, all.ratio.size(),
         static_cast<double>(moved) / static_cast<double>(std::max<size_t>(all.ratio.size(), 1)));
+    for (const std::string& line : above) std::printf("%s\n", line.c_str());
 }
 
 }  // namespace
