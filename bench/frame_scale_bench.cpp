@@ -6,7 +6,11 @@
 // twelve placed by their position, boxes left at the origin with their
 // points where they stand, and a terrain of 324 tiles of 968 faces at the
 // origin against one tile of 512. Each level has 50 transform animations
-// and 20 zombies walking up to the player, whatever its size. Prints
+// and 20 zombies walking up to the player, whatever its size. Every size
+// plays the same frames of the game. The own work is given as played (at
+// 50 000 objects a frame begins after a draw far longer than at 500, which
+// leaves little of the frame's own data in the caches), after the caches
+// were swept (every other frame, so that each size starts as cold). Prints
 // figures; not a test.
 //
 // With a directory argument the levels are kept there (DIR/<shape>_N), for
@@ -16,7 +20,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -40,15 +44,13 @@ namespace {
 
 using namespace umo;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kSectors = 100;
 constexpr int kZombies = 20;
 constexpr int kAnimations = 50;
 constexpr int kWarmFrames = 120;
-constexpr double kBudgetMs = 4000;
-constexpr int kMaxFrames = 400;
-constexpr int kMinFrames = 20;
+constexpr int kTimedFrames = 200;
+constexpr size_t kSweepBytes = size_t{256} << 20;
 
 // The shapes of level the benchmark plays: unit tiles of two faces placed
 // by their position; boxes of twelve faces placed by their position, or left
@@ -266,45 +268,87 @@ void write_level(const fs::path& dir, const LevelSize& size) {
     write_bytes_file((dir / "textures.ums").string(), write_texture_pack(entries));
 }
 
-struct Figures {
-    std::array<double, kFrameSteps> steps{};
-    int frames = 0;
+// Times each step of the frames it is installed for, the texture hand-over
+// after a frame counting as streaming.
+class FrameMeter : public StepTimer {
+  public:
+    void frame_began() override { clock_.frame_began(); }
+    void step_ended(FrameStep step) override { clock_.step_ended(step); }
+    template <typename Work>
+    void hand_over(Work&& work) {
+        const auto t = StepClock::Clock::now();
+        work();
+        clock_.add(FrameStep::streaming, StepClock::Clock::now() - t);
+        ++frames_;
+    }
+
+    double mean_ms(FrameStep step) const { return clock_.mean_ms(step, frames_); }
     double own_ms() const {
         double sum = 0;
         for (size_t s = 0; s < kFrameSteps; ++s) {
             const auto step = static_cast<FrameStep>(s);
-            if (step != FrameStep::draw && step != FrameStep::swap) sum += steps[s];
+            if (step != FrameStep::draw && step != FrameStep::swap) sum += mean_ms(step);
         }
         return sum;
     }
+
+  private:
+    StepClock clock_;
+    int frames_ = 0;
 };
 
-double ms_since(Clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
+// Writes over more memory than the caches hold, so that the next frame
+// starts with nothing of its own in them.
+class CacheSweep {
+  public:
+    void run() {
+        for (size_t i = 0; i < junk_.size(); i += 64) junk_[i] = static_cast<uint8_t>(junk_[i] + 1);
+    }
 
-Figures play(const fs::path& dir) {
+  private:
+    std::vector<uint8_t> junk_ = std::vector<uint8_t>(kSweepBytes, 0);
+};
+
+struct Figures {
+    std::array<double, kFrameSteps> steps{};  // as played
+    double own_ms = 0;
+    double own_swept_ms = 0;  // after the caches were swept
+    double physics_swept_ms = 0;
+};
+
+// The player is kept from dying, so that every size plays the same game: the
+// zombies walk up and strike from the same frame on, whatever the level's
+// size (with the player dead the game step stops, at a frame that differs
+// with the level). Every other frame begins with the caches swept: a frame
+// after a long draw begins without its own data in the caches, one after a
+// short draw with it.
+Figures play(const fs::path& dir, CacheSweep& sweep) {
     LevelRun run(dir.string(), 64, 48, InputRecord{});
     for (int i = 0; i < kWarmFrames; ++i) {
+        run.form().world().life = 100;
         run.run_frame();
         run.run_pending_calls();
     }
-    StepClock clock;
-    run.form().set_step_timer(&clock);
-    Figures f;
-    const auto start = Clock::now();
-    while (f.frames < kMinFrames || (ms_since(start) < kBudgetMs && f.frames < kMaxFrames)) {
+    FrameMeter played, swept;
+    for (int f = 0; f < kTimedFrames; ++f) {
+        FrameMeter& meter = f % 2 == 0 ? played : swept;
+        if (&meter == &swept) sweep.run();
+        run.form().world().life = 100;
+        run.form().set_step_timer(&meter);
         if (!run.run_frame()) break;
-        const auto t = StepClock::Clock::now();
-        run.run_pending_calls();
-        clock.add(FrameStep::streaming, StepClock::Clock::now() - t);
-        ++f.frames;
+        meter.hand_over([&] { run.run_pending_calls(); });
     }
     run.form().set_step_timer(nullptr);
-    for (size_t s = 0; s < kFrameSteps; ++s) {
-        f.steps[s] = clock.mean_ms(static_cast<FrameStep>(s), f.frames);
-    }
+    Figures f;
+    for (size_t s = 0; s < kFrameSteps; ++s) f.steps[s] = played.mean_ms(static_cast<FrameStep>(s));
+    f.own_ms = played.own_ms();
+    f.own_swept_ms = swept.own_ms();
+    f.physics_swept_ms = swept.mean_ms(FrameStep::physics);
     return f;
+}
+
+double ratio(double a, double b) {
+    return b > 0 ? a / b : 0.0;
 }
 
 }  // namespace
@@ -313,8 +357,12 @@ int main(int argc, char** argv) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     const test::TempDir temp("umo-frame-scale-bench");
     const fs::path root = argc > 1 ? fs::path(argv[1]) : temp.path();
-    std::printf("frame steps in ms per frame (mean of timed frames after %d warm-up frames)\n",
-                kWarmFrames);
+    std::printf(
+        "frame steps in ms per frame as played (mean of %d timed frames after %d warm-up "
+        "frames, the player kept alive); own work as played and after the caches were swept "
+        "(the other %d frames)\n",
+        kTimedFrames / 2, kWarmFrames, kTimedFrames / 2);
+    CacheSweep sweep;
     for (const Shape shape :
          {Shape::tiles, Shape::boxes_by_pos, Shape::boxes_at_origin, Shape::terrain}) {
         if (argc > 2 && std::strcmp(argv[2], shape_dir(shape)) != 0) continue;
@@ -322,28 +370,29 @@ int main(int argc, char** argv) {
         for (size_t s = 0; s < kFrameSteps; ++s) {
             std::printf(" %10s", frame_step_name(static_cast<FrameStep>(s)));
         }
-        std::printf(" %10s %7s\n", "own work", "frames");
+        std::printf(" %9s %9s\n", "own work", "swept");
         std::vector<LevelSize> sizes;
         if (shape == Shape::terrain) {
             sizes = {{shape, 1, 16}, {shape, 18, 22}};  // 512 faces, 324 x 968 faces
         } else {
             sizes = {{shape, 500}, {shape, 5000}, {shape, 50000}};
         }
-        double own_first = 0, physics_first = 0;
+        Figures first;
         for (const LevelSize& size : sizes) {
             const fs::path dir = root / (shape_dir(shape) + ("_" + std::to_string(size.count)));
             write_level(dir, size);
-            const Figures f = play(dir);
-            const double physics = f.steps[static_cast<size_t>(FrameStep::physics)];
-            if (&size == &sizes.front()) {
-                own_first = f.own_ms();
-                physics_first = physics;
-            }
+            const Figures f = play(dir, sweep);
+            if (&size == &sizes.front()) first = f;
             std::printf("%8d", size.count);
             for (const double ms : f.steps) std::printf(" %10.4f", ms);
-            std::printf(" %10.4f %7d  (own work %.1fx, physics %.1fx the first)\n", f.own_ms(),
-                        f.frames, own_first > 0 ? f.own_ms() / own_first : 0.0,
-                        physics_first > 0 ? physics / physics_first : 0.0);
+            const auto physics = static_cast<size_t>(FrameStep::physics);
+            std::printf(
+                " %9.4f %9.4f  (the first x: own work %.1f, swept %.1f; physics %.1f, swept "
+                "%.1f)\n",
+                f.own_ms, f.own_swept_ms, ratio(f.own_ms, first.own_ms),
+                ratio(f.own_swept_ms, first.own_swept_ms),
+                ratio(f.steps[physics], first.steps[physics]),
+                ratio(f.physics_swept_ms, first.physics_swept_ms));
         }
     }
     return 0;

@@ -55,7 +55,7 @@ void TORender::gather_objects() {
             ++left_out_;
             continue;
         }
-        drawn_.push_back(Drawn{o, left, !plain_order && known_opaque(*o)});
+        drawn_.push_back(Drawn{o, i, left, !plain_order && known_opaque(*o)});
         left = LeftOver();
     }
 }
@@ -135,7 +135,12 @@ size_t TORender::order_run(size_t first, size_t end) {
             continue;
         }
         const bool listed = o.listed;
-        shapes_[k] = listed ? list_triangles_.shape_of(o) : measure_shape(o);
+        if (listed) {
+            shapes_[k] = list_triangles_.shape_of(o);
+        } else {
+            shapes_[k] = measured_shapes_.of(drawn_[k].index, o, measured_serials_).shape;
+            note_last_face(o, shapes_[k]);
+        }
         const Box inner = listed ? list_triangles_.inner_of(o) : Box{};
         placed_[k] = nearer_first_.place(chain_matrix(chain_.walk(world_, o)), shapes_[k], inner);
     }

@@ -9,6 +9,7 @@
 #include "render/draw_passes.h"
 #include "render/left_over.h"
 #include "render/list_inputs.h"
+#include "render/measured_shapes.h"
 #include "render/nearer_first.h"
 #include "render/parent_chain.h"
 #include "render/view_culling.h"
@@ -106,6 +107,7 @@ class TORender {
     // have left current.
     struct Drawn {
         TObjekt* obj = nullptr;
+        size_t index = 0;  // in objekte
         LeftOver left;
         bool opaque = false;
     };
@@ -142,6 +144,8 @@ class TORender {
     NearerFirst nearer_first_;
     std::vector<Placement> placed_;   // by place in drawn_
     std::vector<DrawnShape> shapes_;  // by place in drawn_
+    MeasuredShapes measured_shapes_;  // of the objects drawn face by face
+    uint64_t measured_serials_ = 0;
     std::vector<size_t> order_;
     std::vector<std::pair<size_t, LeftOver>> fixups_;  // after order_[first]: put back
     size_t moved_ = 0;

@@ -48,17 +48,6 @@ const ViewCulling::ListRecord* ViewCulling::record_of(const TObjekt& o) const {
     return r.owner == &o ? &r : nullptr;
 }
 
-ViewCulling::Measured& ViewCulling::measured(size_t index, const TObjekt& o) {
-    if (measured_.size() <= index) measured_.resize(index + 1);
-    Measured& m = measured_[index];
-    if (!m.stamp.of(o)) {
-        m.stamp = MeshStamp(o);
-        m.serial = ++shapes_;
-        m.shape = measure_shape(o);
-    }
-    return m;
-}
-
 void ViewCulling::begin_frame(const World& world, const ViewFrustum& frustum, double view_scale) {
     world_ = &world;
     frustum_ = &frustum;
@@ -85,7 +74,7 @@ bool ViewCulling::hidden(size_t index, const TObjekt& o) {
         shape = &r->shape;
         serial = r->serial;
     } else {
-        Measured& m = measured(index, o);
+        const MeasuredShapes::Measured& m = measured_.of(index, o, shapes_);
         shape = &m.shape;
         serial = m.serial;
     }

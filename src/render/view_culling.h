@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "render/drawn_shape.h"
+#include "render/measured_shapes.h"
 #include "render/parent_chain.h"
 #include "render/view_frustum.h"
-#include "scene/mesh_stamp.h"
 
 namespace umo {
 
@@ -47,12 +47,6 @@ class ViewCulling {
         uint64_t serial = 0;
         DrawnShape shape;
     };
-    // What an object drawn face by face sends, measured from its mesh.
-    struct Measured {
-        MeshStamp stamp;
-        uint64_t serial = 0;  // from the same count as the lists'
-        DrawnShape shape;
-    };
     // An object's box in the world and what it was worked out from; what
     // settles a still object in a cell out of view comes first.
     struct Placed {
@@ -68,16 +62,15 @@ class ViewCulling {
     };
 
     const ListRecord* record_of(const TObjekt& o) const;
-    Measured& measured(size_t index, const TObjekt& o);
     bool hidden_at(const Matrix4& matrix, const Box& box, double scale) const;
     // For an object without parents whose shape, numbered serial, stays.
     bool hidden_placed(size_t index, const TObjekt& o, const DrawnShape& shape, uint64_t serial);
     bool hidden_by_chain(const World& world, const TObjekt& o, const DrawnShape& shape);
     void build_grid(const World& world);
 
-    std::vector<ListRecord> lists_;   // by display-list name
-    std::vector<Measured> measured_;  // by index of objekte
-    uint64_t shapes_ = 0;             // shapes recorded or measured so far
+    std::vector<ListRecord> lists_;  // by display-list name
+    MeasuredShapes measured_;        // numbered from the same count as the lists
+    uint64_t shapes_ = 0;            // shapes recorded or measured so far
 
     const World* world_ = nullptr;
     const ViewFrustum* frustum_ = nullptr;
