@@ -13,8 +13,8 @@
 // Then the order objects are drawn in: the demo along a walk through every
 // room at 1920 x 1080 (LP_NUM_THREADS rasterizer threads, 2 unless set), each
 // frame played and then drawn three more times each way, in the plain order
-// and in the runtime's (opaque objects unblended, reordered, the depth pass
-// where it pays), the two alternating which comes first; the least CPU time
+// and in the runtime's (opaque objects unblended and reordered), the two
+// alternating which comes first; the least CPU time
 // of the process (every thread) of each way from the start of a drawing until
 // the rasterizer has finished it. Figures: the ratio of the two per frame
 // (median, 90th percentile, max) and each way's median, per room and in all,
@@ -303,18 +303,18 @@ double quantile(std::vector<double> v, double q) {
 }
 
 struct OrderFigures {
-    std::vector<double> plain_ms, passes_ms, ratio;
+    std::vector<double> plain_ms, ordered_ms, ratio;
 };
 
 void print_orders(const char* what, const OrderFigures& f) {
     std::printf(
-        "%-12s frames %5zu  passes/plain per frame: median %5.3f  p90 %5.3f  max %5.3f  "
-        "above 1.05: %3zu   CPU ms median: plain %7.2f  passes %7.2f\n",
+        "%-12s frames %5zu  ordered/plain per frame: median %5.3f  p90 %5.3f  max %5.3f  "
+        "above 1.05: %3zu   CPU ms median: plain %7.2f  ordered %7.2f\n",
         what, f.ratio.size(), quantile(f.ratio, 0.5), quantile(f.ratio, 0.9),
         quantile(f.ratio, 1.0),
         static_cast<size_t>(
             std::count_if(f.ratio.begin(), f.ratio.end(), [](double r) { return r > 1.05; })),
-        quantile(f.plain_ms, 0.5), quantile(f.passes_ms, 0.5));
+        quantile(f.plain_ms, 0.5), quantile(f.ordered_ms, 0.5));
 }
 
 // The room the player is in, by the sector the physics found.
@@ -334,7 +334,7 @@ void bench_orders(const fs::path& dir, const fs::path& record) {
     TORender& orender = *run.form().orender();
     std::vector<std::pair<std::string, OrderFigures>> rooms;
     OrderFigures all;
-    size_t depth_frames = 0, moved = 0;
+    size_t moved = 0;
     const auto draw = [&](bool plain) {
         orender.plain_order = plain;
         const double t = cpu_ms();
@@ -349,32 +349,25 @@ void bench_orders(const fs::path& dir, const fs::path& record) {
         run.wait_for_texture_thread();
         // The least of each way's drawings: what load elsewhere on the
         // machine adds is left out.
-        double plain = 1e300, passes = 1e300;
-        bool depth_pass = false;
+        double plain = 1e300, ordered = 1e300;
         for (int r = 0; r < kOrderDrawings; ++r) {
             const bool plain_first = (f + r) % 2 == 0;
             if (plain_first) plain = std::min(plain, draw(true));
-            passes = std::min(passes, draw(false));
-            if (r == 0) {
-                depth_pass = orender.depth_passes() > 0;
-                if (depth_pass) ++depth_frames;
-                moved += orender.moved();
-            }
+            ordered = std::min(ordered, draw(false));
+            if (r == 0) moved += orender.moved();
             if (!plain_first) plain = std::min(plain, draw(true));
         }
         const std::string room = room_of(run.form().world().current_sector);
         if (rooms.empty() || rooms.back().first != room) rooms.emplace_back(room, OrderFigures{});
         for (OrderFigures* o : {&rooms.back().second, &all}) {
             o->plain_ms.push_back(plain);
-            o->passes_ms.push_back(passes);
-            o->ratio.push_back(passes / plain);
+            o->ordered_ms.push_back(ordered);
+            o->ratio.push_back(ordered / plain);
         }
-        if (passes > 1.05 * plain) {
+        if (ordered > 1.05 * plain) {
             char line[160];
-            std::snprintf(line, sizeof line,
-                          "  frame %5lld %-10s plain %6.2f ms  passes %6.2f ms%s",
-                          static_cast<long long>(f), room.c_str(), plain, passes,
-                          depth_pass ? "  (depth pass)" : "");
+            std::snprintf(line, sizeof line, "  frame %5lld %-10s plain %6.2f ms  ordered %6.2f ms",
+                          static_cast<long long>(f), room.c_str(), plain, ordered);
             above.emplace_back(line);
         }
     }
@@ -383,9 +376,7 @@ void bench_orders(const fs::path& dir, const fs::path& record) {
     for (const auto& [room, figures] : rooms) print_orders(room.c_str(), figures);
     print_orders("all", all);
     std::printf(
-        "frames drawn with a depth pass: %zu of %zu; objects drawn out of index order: "
-        "%.1f a frame\n",
-        depth_frames, all.ratio.size(),
+        "objects drawn out of index order: %.1f a frame\n",
         static_cast<double>(moved) / static_cast<double>(std::max<size_t>(all.ratio.size(), 1)));
     for (const std::string& line : above) std::printf("%s\n", line.c_str());
 }

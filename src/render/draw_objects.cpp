@@ -22,7 +22,6 @@ bool inputs_opaque(const ListInputs& in) {
 
 void TORender::draw_objects() {
     left_out_ = 0;
-    depth_passes_ = 0;
     if (world_.objekte.size() < 2) return;
     std::optional<ViewFrustum> frustum;
     if (view_culling) {
@@ -38,7 +37,7 @@ void TORender::draw_objects() {
             draw_object(*ob);
         }
     } else {
-        draw_in_passes();
+        draw_in_runs();
     }
 }
 
@@ -68,16 +67,11 @@ bool TORender::known_opaque(const TObjekt& o) const {
 
 // Runs of opaque objects between the others keep their place; within a run
 // each fragment's fate depends only on the nearest depth among the run's and
-// what lay before, and among equal depths on which comes last. So a run may
-// be drawn into the depth buffer first, which then lets through exactly the
-// fragments that stay, and its objects may change places where no two
-// fragments of the two can tie. The others blend with what lies behind them
-// and stay where they are, with everything drawn before them done.
-void TORender::draw_in_passes() {
+// what lay before, and among equal depths on which comes last. So its
+// objects may change places where no two fragments of the two can tie. The others blend with what
+// lies behind them and stay where they are, with everything drawn before them done.
+void TORender::draw_in_runs() {
     const bool alpha_test = glIsEnabled(GL_ALPHA_TEST) == GL_TRUE;
-    depth_choice_.begin_frame(static_cast<double>(platform_.screen_width()) *
-                              static_cast<double>(platform_.screen_height()));
-    const bool depth_pass = depth_choice_.wanted();
     begin_ordering();
     moved_ = 0;
     size_t s = 0;
@@ -92,21 +86,14 @@ void TORender::draw_in_passes() {
         size_t e = s;
         while (e < drawn_.size() && drawn_[e].opaque) ++e;
         if (alpha_test) glDisable(GL_ALPHA_TEST);
-        draw_run(s, e, depth_pass && e - s > 1);
+        draw_run(s, e);
         if (alpha_test) glEnable(GL_ALPHA_TEST);
         s = e;
     }
 }
 
-void TORender::draw_run(size_t first, size_t end, bool depth_pass) {
+void TORender::draw_run(size_t first, size_t end) {
     moved_ += order_run(first, end);
-    if (depth_pass) {
-        depth_choice_.begin_count(DepthPassChoice::Kind::depth);
-        draw_depth(order_);
-        depth_choice_.end_count();
-        ++depth_passes_;
-    }
-    depth_choice_.begin_count(DepthPassChoice::Kind::colour);
     size_t fix = 0;
     for (size_t i = 0; i < order_.size(); ++i) {
         const size_t k = order_[i];
@@ -115,7 +102,6 @@ void TORender::draw_run(size_t first, size_t end, bool depth_pass) {
         draw_opaque(*ob);
         if (fix < fixups_.size() && fixups_[fix].first == i) fixups_[fix++].second.put_back();
     }
-    depth_choice_.end_count();
 }
 
 // Fills order_ with drawn_[first, end) in the order to draw them, and says
@@ -216,37 +202,6 @@ void TORender::draw_opaque(TObjekt& o) {
         send_faces(o);
     }
     glPopMatrix();
-}
-
-// The triangles of the objects drawn_[order] into the depth buffer alone, through
-// the same transforms as their colour; what the pass changes besides the
-// depth is put back (the current normal and texture coordinates, colour
-// writes, blending, the alpha test, fog).
-void TORender::draw_depth(const std::vector<size_t>& order) {
-    glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_FOG_BIT);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_FOG);
-    reset_texture_units();
-    for (const size_t k : order) {
-        const TObjekt& o = *drawn_[k].obj;
-        if (!o.visible) continue;
-        glPushMatrix();
-        apply_object_transform(o);
-        if (o.culling) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            glEnable(GL_CULL_FACE);
-        }
-        if (o.listed) {
-            glCallList(list_triangles_.triangles_of(o));
-        } else {
-            send_positions(o);
-        }
-        glPopMatrix();
-    }
-    glPopAttrib();
 }
 
 void TORender::apply_object_transform(const TObjekt& o) {

@@ -75,15 +75,6 @@ void TORender::send_faces(const TObjekt& o) {
     }
 }
 
-void TORender::send_positions(const TObjekt& o) {
-    glBegin(GL_TRIANGLES);
-    for (const Face& face : o.flache) {
-        if (!corners_valid(face, o.punkte.size())) continue;
-        for (const Corner& c : face) vertex(o.punkte[static_cast<size_t>(c.point) - 1]);
-    }
-    glEnd();
-}
-
 void TORender::settexture() {
     if (ob == nullptr) return;
     // A texture index outside texturen leaves the object untextured.

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "render/draw_passes.h"
 #include "render/left_over.h"
 #include "render/list_inputs.h"
+#include "render/list_triangles.h"
 #include "render/measured_shapes.h"
 #include "render/nearer_first.h"
 #include "render/parent_chain.h"
@@ -59,12 +59,9 @@ class TORender {
     size_t left_out() const { return left_out_; }
     // Draws every object in its own state in index order, as the plain loop
     // does. Otherwise objects known to be opaque are drawn without blending
-    // and the alpha test, and where it pays the runs of them between other
-    // objects first into the depth buffer alone; the pictures are the same.
+    // and the alpha test, and within each run of them between other objects
+    // those surely behind others after them; the pictures are the same.
     bool plain_order = false;
-    // How many runs of opaque objects the last frame drew into the depth
-    // buffer first.
-    size_t depth_passes() const { return depth_passes_; }
     // How many objects the last frame drew before objects that come before
     // them in index order.
     size_t moved() const { return moved_; }
@@ -114,16 +111,14 @@ class TORender {
 
     void reset_texture_units();
     void bind_slots(const ListInputs& in);
-    void send_positions(const TObjekt& o);
     void draw_objects();
     void gather_objects();
-    void draw_in_passes();
+    void draw_in_runs();
     bool known_opaque(const TObjekt& o) const;
     void begin_object(const TObjekt& o);
     void draw_object(TObjekt& o);
     void draw_opaque(TObjekt& o);
-    void draw_depth(const std::vector<size_t>& order);
-    void draw_run(size_t first, size_t end, bool depth_pass);
+    void draw_run(size_t first, size_t end);
     size_t order_run(size_t first, size_t end);
     void begin_ordering();
     double aspect() const;
@@ -138,9 +133,7 @@ class TORender {
     ViewCulling culling_;
     size_t left_out_ = 0;
     ListTriangles list_triangles_;
-    DepthPassChoice depth_choice_;
     std::vector<Drawn> drawn_;
-    size_t depth_passes_ = 0;
     NearerFirst nearer_first_;
     std::vector<Placement> placed_;   // by place in drawn_
     std::vector<DrawnShape> shapes_;  // by place in drawn_

@@ -24,7 +24,6 @@ struct Frame {
     std::array<float, 4> normal{};
     std::array<std::array<float, 4>, 3> texcoords{};  // units 1 to 3
     std::array<GLint, 6> state{};  // blend, source, destination, alpha test, active unit, lighting
-    size_t depth_passes = 0;
     size_t moved = 0;
 
     bool operator==(const Frame& o) const {
@@ -121,7 +120,6 @@ class Scene {
         f.state[3] = glIsEnabled(GL_ALPHA_TEST);
         f.state[4] = current.active_unit;
         f.state[5] = glIsEnabled(GL_LIGHTING);
-        f.depth_passes = orender.depth_passes();
         f.moved = orender.moved();
         return f;
     }
@@ -158,20 +156,16 @@ TEST_P(DrawOrder, PassesGiveThePixelsAndStateOfThePlainOrder) {
     constexpr int frames = 3;
     const std::vector<Frame> plain = Scene::play(true, c.build, frames);
     const std::vector<Frame> passes = Scene::play(false, c.build, frames);
-    size_t depth_passes = 0, moved = 0;
+    size_t moved = 0;
     for (int i = 0; i < frames; ++i) {
         const size_t k = static_cast<size_t>(i);
         EXPECT_TRUE(plain[k] == passes[k]) << c.what << ", frame " << i;
-        EXPECT_EQ(plain[k].depth_passes, 0u);
         EXPECT_EQ(plain[k].moved, 0u);
-        depth_passes += passes[k].depth_passes;
         moved += passes[k].moved;
     }
     if (c.moves) {
         EXPECT_GT(moved, 0u) << c.what;
     }
-    // The first frame draws the depth pass; later ones as the counts say.
-    EXPECT_GT(depth_passes, 0u) << c.what;
 }
 
 const OrderCase kOrderCases[] = {
@@ -214,15 +208,14 @@ const OrderCase kOrderCases[] = {
          TObjekt& bare = s.square(-0.6, 0, 5, 0.6, kGrey, false);
          bare.light = true;
          bare.flachnormals.clear();
-         // Crossing each other behind it, so that the depth pass pays in
-         // every frame, also the lit ones after the first.
+         // Crossing each other behind it.
          for (const double turn : {20.0, -20.0, 25.0, -25.0, 30.0, -30.0}) {
              TObjekt& t = s.square(0, 0, 0, 8, kRed, true);
              t.pos = {0, 0, -9, 0, turn, 0};
              t.culling = true;
          }
-         // Sends (1, 0, 0) last: in the depth pass too, where it must not
-         // stay current.
+         // Sends (1, 0, 0) last, which must not stay current when the
+         // squares are drawn in another order.
          TObjekt& after = s.square(0.6, 0, 5, 0.6, kGrey, true);
          after.light = true;
          after.flachnormals = {{0, 0, 1}, {1, 0, 0}};
@@ -256,23 +249,6 @@ TEST(DrawOrder, TheLevelsDrawOtherPixelsWithTwoObjectsSwapped) {
         const std::vector<Frame> plain = Scene::play(true, oc.build, 2);
         const std::vector<Frame> other = Scene::play(true, swapped, 2);
         EXPECT_NE(plain[1].pixels, other[1].pixels) << oc.what;
-    }
-}
-
-TEST(DepthPassChoice, IsDrawnWhereMostFragmentsWouldBeHiddenAndNotWhereNoneAre) {
-    // Ten squares over the whole view, the farthest first; and ten small
-    // ones side by side.
-    const auto stacked = [](Scene& s) {
-        for (int k = 0; k < 10; ++k) s.square(0, 0, 20.0 - k, 20, kGrey, true);
-    };
-    const auto apart = [](Scene& s) {
-        for (int k = 0; k < 10; ++k) s.square(-4.5 + k, 0, 10, 0.4, kGrey, true);
-    };
-    const std::vector<Frame> hidden = Scene::play(false, stacked, 4);
-    const std::vector<Frame> seen = Scene::play(false, apart, 4);
-    for (size_t k = 1; k < 4; ++k) {
-        EXPECT_EQ(hidden[k].depth_passes, 1u) << "frame " << k;
-        EXPECT_EQ(seen[k].depth_passes, 0u) << "frame " << k;
     }
 }
 

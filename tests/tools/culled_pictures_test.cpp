@@ -127,7 +127,7 @@ std::string write_walk(int frames) {
 struct Walk {
     std::vector<uint64_t> hashes;  // of every frame's pixels
     size_t left_out = 0;           // objects, over all frames
-    size_t depth_pass_frames = 0;
+    size_t moved_frames = 0;       // with objects drawn out of index order
     std::array<double, 3> end{};
 };
 
@@ -146,7 +146,7 @@ Walk replay(const std::string& record, int frames, bool culling, bool plain = fa
     run.platform().before_swap = [&] {
         w.hashes.push_back(fnv1a(read_back_buffer_rgb(input.width, input.height)));
         w.left_out += run.form().orender()->left_out();
-        if (run.form().orender()->depth_passes() > 0) ++w.depth_pass_frames;
+        if (run.form().orender()->moved() > 0) ++w.moved_frames;
     };
     for (int f = 0; f < frames && run.run_frame(); ++f) {
         run.run_pending_calls();
@@ -177,7 +177,7 @@ TEST(CulledWalk, EveryFrameOfARecordedWalkIsTheSameWithAndWithoutCulling) {
 }
 
 // Every room, looked round in each (1 710 frames): the plain order against
-// opaque objects unblended and the depth pass where it pays.
+// opaque objects unblended and drawn in another order.
 TEST(OrderedWalk, EveryFrameOfAWalkThroughEveryRoomIsTheSameInThePlainOrder) {
     const std::string record = scratch_dir() + "/rooms-walk.rec";
     {
@@ -195,12 +195,11 @@ TEST(OrderedWalk, EveryFrameOfAWalkThroughEveryRoomIsTheSameInThePlainOrder) {
     }
     EXPECT_EQ(differ, 0u);
     EXPECT_EQ(plain.end, passes.end);
-    // The walk reached the chamber, and the depth pass was drawn on the way
-    // (and not everywhere: the choice was made both ways).
+    // The walk reached the chamber, and most frames on the way drew objects
+    // out of index order.
     EXPECT_LT(plain.end[0], -60) << plain.end[0] << " " << plain.end[2];
-    EXPECT_EQ(plain.depth_pass_frames, 0u);
-    EXPECT_GT(passes.depth_pass_frames, static_cast<size_t>(frames) / 10);
-    EXPECT_LT(passes.depth_pass_frames, static_cast<size_t>(frames));
+    EXPECT_EQ(plain.moved_frames, 0u);
+    EXPECT_GT(passes.moved_frames, static_cast<size_t>(frames) / 2);
 }
 
 }  // namespace umo

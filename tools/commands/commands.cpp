@@ -130,8 +130,8 @@ const Command kCommands[] = {
           "life, ammo, magazine, renderer (name: GL_RENDERER, threads: the\n"
           "software rasterizer's drawing threads)"},
          {"--plain-order", nullptr,
-          "draw every object in its own state in index order, without the\n"
-          "depth pass and without switching blending off for opaque objects\n"
+          "draw every object in its own state in index order, without\n"
+          "switching blending off for opaque objects\n"
           "(the pictures are the same)"},
      },
      command_timedemo},
@@ -156,8 +156,8 @@ const Command kCommands[] = {
           "draw every object, also those that cannot reach the screen\n"
           "(the picture is the same)"},
          {"--plain-order", nullptr,
-          "draw every object in its own state in index order, without the\n"
-          "depth pass and without switching blending off for opaque objects\n"
+          "draw every object in its own state in index order, without\n"
+          "switching blending off for opaque objects\n"
           "(the picture is the same)"},
      },
      command_shot},
