@@ -68,8 +68,9 @@ bool TORender::known_opaque(const TObjekt& o) const {
 // Runs of opaque objects between the others keep their place; within a run
 // each fragment's fate depends only on the nearest depth among the run's and
 // what lay before, and among equal depths on which comes last. So its
-// objects may change places where no two fragments of the two can tie. The others blend with what
-// lies behind them and stay where they are, with everything drawn before them done.
+// objects may change places where no two fragments of the two can tie. The
+// others blend with what lies behind them and stay where they are, with
+// everything drawn before them done.
 void TORender::draw_in_runs() {
     const bool alpha_test = glIsEnabled(GL_ALPHA_TEST) == GL_TRUE;
     begin_ordering();
@@ -124,7 +125,7 @@ size_t TORender::order_run(size_t first, size_t end) {
         if (listed) {
             shapes_[k] = list_triangles_.shape_of(o);
         } else {
-            shapes_[k] = measured_shapes_.of(drawn_[k].index, o, measured_serials_).shape;
+            shapes_[k] = culling_.measured_shape(drawn_[k].index, o);
             note_last_face(o, shapes_[k]);
         }
         const Box inner = listed ? list_triangles_.inner_of(o) : Box{};

@@ -9,7 +9,6 @@
 #include "render/left_over.h"
 #include "render/list_inputs.h"
 #include "render/list_triangles.h"
-#include "render/measured_shapes.h"
 #include "render/nearer_first.h"
 #include "render/parent_chain.h"
 #include "render/view_culling.h"
@@ -137,8 +136,6 @@ class TORender {
     NearerFirst nearer_first_;
     std::vector<Placement> placed_;   // by place in drawn_
     std::vector<DrawnShape> shapes_;  // by place in drawn_
-    MeasuredShapes measured_shapes_;  // of the objects drawn face by face
-    uint64_t measured_serials_ = 0;
     std::vector<size_t> order_;
     std::vector<std::pair<size_t, LeftOver>> fixups_;  // after order_[first]: put back
     size_t moved_ = 0;

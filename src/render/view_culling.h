@@ -36,6 +36,12 @@ class ViewCulling {
     // The shape of the object hidden() last left out; null when that object
     // sends nothing at all (an invisible one). Valid until the next call.
     const DrawnShape* left_out() const { return left_out_; }
+    // What objekte[index] = o, drawn face by face, sends as its mesh stands
+    // (measured again only when the mesh has been written since); what it
+    // leaves current is as it was when measured.
+    const DrawnShape& measured_shape(size_t index, const TObjekt& o) {
+        return measured_.of(index, o, shapes_).shape;
+    }
 
     // After the frame's objects: rebuilds the grid when the level has grown
     // or enough still objects wait outside it.
